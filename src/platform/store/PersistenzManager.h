@@ -1,0 +1,45 @@
+#pragma once
+// A handle on the persistent key-value store. Every handle opened on one
+// location shares one content: a value set through one handle is read at
+// once through every other, before any save. `save` makes the whole content
+// lasting in one transaction.
+
+#include <filesystem>
+#include <memory>
+#include <optional>
+#include <string>
+#include <string_view>
+
+#include "platform/record/Record.h"
+
+namespace fm {
+
+class StoreContent;  // the shared content of one location
+
+class persistenzManager {
+public:
+    // Opens (or joins) the store at `folder`; the file lives inside it.
+    explicit persistenzManager(const std::filesystem::path& folder);
+    ~persistenzManager();
+    persistenzManager(const persistenzManager&);
+    persistenzManager& operator=(const persistenzManager&);
+
+    // The value under `key`; a null Value when nothing is stored.
+    Value getProperty(std::string_view key) const;
+    // Sets (or, with a null Value, removes) the value under `key`. Not saved.
+    void setProperty(std::string_view key, Value value);
+    // Writes the whole content; false when the write failed.
+    bool save();
+
+    // Typed reads: absent when nothing is stored or the value has another type.
+    std::optional<std::string> getText(std::string_view key) const;
+    std::optional<Record> getRecord(std::string_view key) const;
+    std::optional<RecordList> getRecordList(std::string_view key) const;
+
+    const std::filesystem::path& location() const;
+
+private:
+    std::shared_ptr<StoreContent> content_;
+};
+
+}  // namespace fm
