@@ -2,7 +2,8 @@
 // A handle on the persistent key-value store. Every handle opened on one
 // location shares one content: a value set through one handle is read at
 // once through every other, before any save. `save` makes the whole content
-// lasting in one transaction.
+// lasting in one transaction. A handle is not to be used across fork(): a
+// child process opens its own.
 
 #include <filesystem>
 #include <memory>
@@ -36,7 +37,21 @@ public:
     std::optional<Record> getRecord(std::string_view key) const;
     std::optional<RecordList> getRecordList(std::string_view key) const;
 
+    std::optional<double> getNumber(std::string_view key) const;
+    std::optional<bool> getBoolean(std::string_view key) const;
+    std::optional<Date> getDate(std::string_view key) const;
+    std::optional<ValueList> getValueList(std::string_view key) const;
+
+    // The folder (absolute, symbolic links resolved).
     const std::filesystem::path& location() const;
+    // The store file inside the folder.
+    std::filesystem::path file() const;
+    // False when the store could not open its file and lives in memory only
+    // (then `save` returns false).
+    bool isPersistent() const;
+
+    // The name of the store file inside the folder.
+    static constexpr const char* fileName = "fennimar-store.sqlite";
 
 private:
     std::shared_ptr<StoreContent> content_;

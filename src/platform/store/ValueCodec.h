@@ -1,0 +1,29 @@
+#pragma once
+// The text form of a stored value: JSON in which every value carries a type
+// tag, so a date, a number and a text stay apart after a reload.
+//
+//   {"t":"text","v":"..."}        {"t":"number","v":1.5}   {"t":"bool","v":true}
+//   {"t":"date","v":<ms>}         {"t":"null"}
+//   {"t":"record","v":{"field":<value>,...}}
+//   {"t":"records","v":[{"field":<value>,...},...]}
+//   {"t":"list","v":[<value>,...]}
+//
+// Texts that are not valid UTF-8 are kept byte for byte as
+// {"t":"bytes","v":"<hex>"}; a record with such a field name is written as
+// {"t":"record","p":[[<name value>,<value>],...]}. Numbers that JSON cannot
+// hold (NaN, infinities) are written as {"t":"number","v":"nan"|"inf"|"-inf"}.
+
+#include <optional>
+#include <string>
+#include <string_view>
+
+#include "platform/record/Record.h"
+
+namespace fm::store {
+
+std::string kodiere(const Value& value);
+
+// The value, or nullopt when `text` is not a value written by `kodiere`.
+std::optional<Value> dekodiere(std::string_view text);
+
+}  // namespace fm::store
