@@ -1,0 +1,243 @@
+// Lookups and stored-text writes of the content handlers.
+//
+// Each benchmark runs twice: on the generated catalogue ("Katalog", skipped
+// while its tables lack the tip "Erdbeer-Zahnreinigung") and on synthetic
+// tables of the real catalogue's size ("Synthetisch": 86 groups, 418 heads,
+// about 2,100 rows, a tip "Erdbeer-Zahnreinigung", large groups "AlleVendrel"
+// and "Reinigung"). The store is a real one in a temporary folder.
+
+#include <benchmark/benchmark.h>
+
+#include <cstdlib>
+#include <deque>
+#include <filesystem>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "Content/KatalogQuelle.h"
+#include "Content/ToolKit.h"
+#include "Content/ViewHandler.h"
+#include "platform/store/PersistenzManager.h"
+
+namespace {
+
+using fm::catalogue::Eintrag;
+using fm::catalogue::Feld;
+using fm::catalogue::Tabelle;
+
+constexpr const char* tipp = "Erdbeer-Zahnreinigung";
+
+// Tables built once at start-up; their texts live in `texte`.
+struct Synthetisch {
+    std::deque<std::string> texte;
+    std::vector<std::vector<Feld>> felder[3];
+    std::vector<Eintrag> eintraege[3];
+
+    std::string_view text(std::string s) { return texte.emplace_back(std::move(s)); }
+    void neu(int t, std::initializer_list<std::pair<std::string, std::string>> f) {
+        std::vector<Feld> r;
+        for (const auto& [n, w] : f) r.push_back({text(n), text(w)});
+        felder[t].push_back(std::move(r));
+    }
+    void fertig() {
+        for (int t = 0; t < 3; ++t)
+            for (const auto& r : felder[t]) eintraege[t].push_back({r.data(), static_cast<std::uint32_t>(r.size())});
+    }
+};
+
+Synthetisch& synthetisch() {
+    static Synthetisch* s = [] {
+        auto* s = new Synthetisch;
+        const char* kategorien[] = {"Gesicht", "Koerper", "Haare", "HaendeFuesse", "MundZaehne"};
+        s->neu(0, {{"ViewGruppeID", "Kategorien"}, {"ViewGruppeTitel", "Anwendungsbereiche"}, {"SuperGruppe", ""},
+                   {"MitSubGruppen", "x"}});
+        s->neu(0, {{"ViewGruppeID", "Favoriten"}, {"ViewGruppeTitel", "Favoriten"}, {"Dynamisch", "x"}});
+        s->neu(0, {{"ViewGruppeID", "AllgemeineTexte"}, {"ViewGruppeTitel", "Allgemein"}});
+        s->neu(0, {{"ViewGruppeID", "AlleVendrel"}, {"ViewGruppeTitel", "Alle Tipps"}, {"Suchfeld", "x"}});
+        for (const char* k : kategorien)
+            s->neu(0, {{"ViewGruppeID", k}, {"ViewGruppeTitel", k}, {"Subtitel", ""}, {"SuperGruppe", "Kategorien"}});
+        s->neu(0, {{"ViewGruppeID", "AlleBeschwerden"}, {"ViewGruppeTitel", "Beschwerden"}, {"MitSubGruppen", "x"}});
+        for (int b = 0; b < 75; ++b) {
+            const std::string id = b == 0 ? "Reinigung" : "Beschwerde" + std::to_string(b);
+            s->neu(0, {{"ViewGruppeID", id}, {"ViewGruppeTitel", id}, {"Subtitel", ""}, {"SuperGruppe", "AlleBeschwerden"}});
+        }
+        s->neu(0, {{"ViewGruppeID", "Dummy ohne Komma"}, {"ViewGruppeTitel", ""}});
+
+        const char* allgemein[] = {"Impressum", "Startseite", "Merkliste", "weitereRaveltoApps", "Datenschutz",
+                                   "Bildverzeichnis", "Disclaimer", "BewertungsView", "BewertungsDank"};
+        for (const char* a : allgemein)
+            s->neu(1, {{"ViewTitel", a}, {"ViewID", a}, {"ViewGruppeID", "AllgemeineTexte"}});
+        const char* woerter[] = {"Äpfel", "Zitronen", "Öl", "Honig", "Gurken", "Quark", "Salz", "Rosen", "Tee", "Milch"};
+        int zeilen = 0;
+        for (int t = 0; t < 101; ++t) {
+            const std::string id = t == 0 ? tipp : "Tipp" + std::to_string(t);
+            const std::string titel = t == 0 ? "Erdbeer-Zahnreinigung"
+                                             : std::string(woerter[t % 10]) + "-Kur " + std::to_string(t);
+            const std::string belohnung = t >= 96 ? "x" : "";
+            auto kopf = [&](const std::string& gruppe) {
+                s->neu(1, {{"ViewTitel", titel}, {"ViewID", id}, {"ViewSubtitel", ""}, {"NachBewertung", belohnung},
+                           {"ViewGruppeID", gruppe}, {"Notizen", "x"}, {"KeinText", ""}, {"ZurueckButton", "x"},
+                           {"Impressum", ""}, {"Favoriten", "x"}, {"NoAds", "x"}});
+            };
+            kopf("AlleVendrel");
+            // "Reinigung" holds every fourth tip; the others one or two complaints.
+            kopf(t % 4 == 0 ? "Reinigung" : "Beschwerde" + std::to_string(1 + t % 74));
+            if (t % 3 == 0) kopf("Beschwerde" + std::to_string(1 + (t * 7) % 74));
+            kopf(kategorien[t % 5]);  // the category head last
+        }
+        s->neu(1, {{"ViewTitel", "Dummy am Ende Ohne Komma"}, {"ViewID", "Dummy"}, {"ViewGruppeID", "DUMMY"}});
+
+        for (const char* a : allgemein)
+            for (int z = 1; z <= 8 && std::string(a) != "Merkliste"; ++z, ++zeilen)
+                s->neu(2, {{"ViewID", a}, {"Zeile", "0" + std::to_string(z) + "0"}, {"Inhalt", "Text"},
+                           {"Typ_Text", "x"}});
+        for (int t = 0; t < 101; ++t) {
+            const std::string id = t == 0 ? tipp : "Tipp" + std::to_string(t);
+            for (int z = 1; z <= 20; ++z, ++zeilen) {
+                char nummer[8];
+                std::snprintf(nummer, sizeof nummer, "%03d", z * 10);
+                const bool zutat = z >= 5 && z <= 10;
+                if (zutat)
+                    s->neu(2, {{"ViewID", id}, {"Zeile", nummer}, {"Inhalt", "Zutat " + std::to_string(z)},
+                               {"Typ_Text", "x"}, {"Typ_CB", "x"}, {"Typ_Funktion", "aufMerkliste"}});
+                else
+                    s->neu(2, {{"ViewID", id}, {"Zeile", nummer},
+                               {"Inhalt", z == 3 ? "Vorsicht:" : "Ein Absatz Text über die Anwendung."},
+                               {"Typ_Text", "x"}});
+            }
+        }
+        s->neu(2, {{"ViewID", "DUMMY Ohne Komma am ENDE"}, {"Zeile", "17"}, {"Inhalt", ""}});
+        s->fertig();
+        return s;
+    }();
+    return *s;
+}
+
+Tabelle tabelle(int t, std::string_view sprache) {
+    if (sprache != "de") return {};
+    const auto& e = synthetisch().eintraege[t];
+    return {e.data(), e.size()};
+}
+Tabelle gruppen(std::string_view s) { return tabelle(0, s); }
+Tabelle koepfe(std::string_view s) { return tabelle(1, s); }
+Tabelle zeilen(std::string_view s) { return tabelle(2, s); }
+const fm::KatalogQuelle synthetischeQuelle{&gruppen, &koepfe, &zeilen};
+
+struct Umgebung {
+    std::filesystem::path ordner;
+    std::unique_ptr<fm::persistenzManager> store;
+    bool bereit = false;
+
+    explicit Umgebung(const fm::KatalogQuelle* quelle) {
+        fm::KatalogQuelle::installiere(quelle);
+        std::string vorlage = (std::filesystem::temp_directory_path() / "fm-bench-XXXXXX").string();
+        if (!mkdtemp(vorlage.data())) return;
+        ordner = vorlage;
+        store = std::make_unique<fm::persistenzManager>(ordner);
+        // Twenty stored favourites from the list of all tips, the tip not among them.
+        const fm::RecordList alle = fm::ViewHandler::gibViewKoepfeAusGruppe(
+            fm::ViewHandler::gibViewGruppenDetails("AlleVendrel", *store), "keineSortiereung", *store);
+        int n = 0;
+        for (const fm::Record& k : alle)
+            if (fm::feld(k, "ViewID") != tipp && n++ < 20)
+                fm::ViewHandler::speicherViewZurGruppe(fm::ViewHandler::gibKopf(fm::feld(k, "ViewID"), *store),
+                                                       "Favoriten", *store);
+        bereit = !fm::ViewHandler::gibKopf(tipp, *store).empty();
+    }
+    ~Umgebung() {
+        store.reset();
+        std::error_code ec;
+        if (!ordner.empty()) std::filesystem::remove_all(ordner, ec);
+        fm::KatalogQuelle::installiere(nullptr);
+    }
+};
+
+using Lauf = void (*)(benchmark::State&, fm::persistenzManager&);
+
+void mitQuelle(benchmark::State& state, const char* name, const fm::KatalogQuelle* quelle, Lauf lauf,
+               bool brauchtTipp) {
+    (void)name;
+    Umgebung u(quelle);
+    if (!u.store) {
+        state.SkipWithError("no temporary folder for the store");
+        return;
+    }
+    if (brauchtTipp && !u.bereit) {
+        state.SkipWithError("catalogue has no tip \"Erdbeer-Zahnreinigung\" yet");
+        return;
+    }
+    lauf(state, *u.store);
+}
+
+void inhalteVonTipp(benchmark::State& state, fm::persistenzManager& store) {
+    const fm::Record kopf = fm::ViewHandler::gibKopf(tipp, store);
+    std::size_t n = 0;
+    for (auto _ : state) {
+        fm::RecordList zeilen = fm::ViewHandler::gibInhalteVonView(kopf, "Zeile", store);
+        n = zeilen.size();
+        benchmark::DoNotOptimize(zeilen);
+    }
+    state.counters["Zeilen"] = static_cast<double>(n);
+}
+
+void koepfeAusGruppe(benchmark::State& state, fm::persistenzManager& store, const char* gruppeID) {
+    const fm::Record gruppe = fm::ViewHandler::gibViewGruppenDetails(gruppeID, store);
+    std::size_t n = 0;
+    for (auto _ : state) {
+        fm::RecordList koepfe = fm::ViewHandler::gibViewKoepfeAusGruppe(gruppe, "ViewTitel", store);
+        n = koepfe.size();
+        benchmark::DoNotOptimize(koepfe);
+    }
+    state.counters["Eintraege"] = static_cast<double>(n);
+}
+
+void alleVendrel(benchmark::State& state, fm::persistenzManager& store) { koepfeAusGruppe(state, store, "AlleVendrel"); }
+void reinigung(benchmark::State& state, fm::persistenzManager& store) { koepfeAusGruppe(state, store, "Reinigung"); }
+
+void inFavoriten(benchmark::State& state, fm::persistenzManager& store) {
+    const fm::Record kopf = fm::ViewHandler::gibKopf(tipp, store);
+    for (auto _ : state) benchmark::DoNotOptimize(fm::ViewHandler::pruefeIstViewInGruppe(kopf, "Favoriten", store));
+}
+
+void kopf(benchmark::State& state, fm::persistenzManager& store) {
+    for (auto _ : state) benchmark::DoNotOptimize(fm::ViewHandler::gibKopf(tipp, store));
+}
+
+void textSpeichern(benchmark::State& state, fm::persistenzManager& store) {
+    int i = 0;
+    for (auto _ : state) benchmark::DoNotOptimize(fm::ToolKit::speicherText("startNummer", std::to_string(++i), store));
+}
+
+struct Fall {
+    const char* name;
+    Lauf lauf;
+};
+
+const int registriert = [] {
+    const Fall faelle[] = {
+        {"gibInhalteVonView/Tipp", &inhalteVonTipp},
+        {"gibViewKoepfeAusGruppe/AlleVendrel/ViewTitel", &alleVendrel},
+        {"gibViewKoepfeAusGruppe/Reinigung/ViewTitel", &reinigung},
+        {"pruefeIstViewInGruppe/Favoriten", &inFavoriten},
+        {"gibKopf/Tipp", &kopf},
+    };
+    for (const Fall& f : faelle) {
+        benchmark::RegisterBenchmark((std::string(f.name) + "/Katalog").c_str(), mitQuelle, "Katalog", nullptr, f.lauf,
+                                     true)
+            ->Unit(benchmark::kMicrosecond);
+        benchmark::RegisterBenchmark((std::string(f.name) + "/Synthetisch").c_str(), mitQuelle, "Synthetisch",
+                                     &synthetischeQuelle, f.lauf, true)
+            ->Unit(benchmark::kMicrosecond);
+    }
+    // The save writes the keys changed since the last save; the store holds
+    // the twenty favourites besides.
+    benchmark::RegisterBenchmark("speicherText/mitSpeichern", mitQuelle, "Synthetisch", &synthetischeQuelle,
+                                 &textSpeichern, false)
+        ->Unit(benchmark::kMicrosecond);
+    return 0;
+}();
+
+}  // namespace
+
+BENCHMARK_MAIN();

@@ -1,0 +1,397 @@
+#include "Content/ViewHandler.h"
+
+#include <algorithm>
+#include <charconv>
+#include <cmath>
+#include <optional>
+#include <string>
+
+#include "Content/BewertungsHandler.h"
+#include "Content/KatalogQuelle.h"
+#include "Content/MetadatenHandler.h"
+#include "platform/collation/Collation.h"
+
+namespace fm {
+namespace {
+
+using catalogue::Eintrag;
+using catalogue::Tabelle;
+
+// The text of a field, or nothing when the record lacks it (or holds no text
+// there). A missing id matches nothing, not even "".
+std::optional<std::string_view> textVon(const Record& r, std::string_view name) {
+    auto it = r.find(name);
+    if (it == r.end()) return std::nullopt;
+    const std::string* t = it->second.text();
+    if (!t) return std::nullopt;
+    return std::string_view(*t);
+}
+
+bool hat(const Eintrag& e, std::string_view name, std::string_view wert) {
+    const std::string_view* w = e.finde(name);
+    return w && *w == wert;
+}
+
+bool hatId(const Record& r, std::string_view name, std::optional<std::string_view> wert) {
+    if (!wert) return false;
+    std::optional<std::string_view> eigener = textVon(r, name);
+    return eigener && *eigener == *wert;
+}
+
+Tabelle gruppenTabelle(const persistenzManager& store) {
+    return KatalogQuelle::aktuell().gruppen(MetadatenHandler::gibEingestellteSprachID(store));
+}
+Tabelle koepfeTabelle(const persistenzManager& store) {
+    return KatalogQuelle::aktuell().koepfe(MetadatenHandler::gibEingestellteSprachID(store));
+}
+Tabelle zeilenTabelle(const persistenzManager& store) {
+    return KatalogQuelle::aktuell().zeilen(MetadatenHandler::gibEingestellteSprachID(store));
+}
+
+// A new record with every field of the entry, as `Eintrag::baue` makes it
+// (the first of two equal names wins), but inserted in name order so the map
+// never searches. Entries of one table mostly share one field layout, so the
+// order found for the last layout is tried first.
+Record baue(const Eintrag& e) {
+    constexpr std::uint32_t maxFelder = 32;
+    if (e.anzahl > maxFelder) return e.baue();
+    struct Layout {
+        std::string namen[maxFelder];  // copies: a table may not outlive the cache
+        std::uint8_t reihenfolge[maxFelder];  // field indices in name order, duplicates left out
+        std::uint32_t anzahl = 0;
+        std::uint32_t eindeutig = 0;
+    };
+    thread_local Layout layout;
+
+    bool gleich = layout.anzahl == e.anzahl;
+    for (std::uint32_t i = 0; gleich && i < e.anzahl; ++i) gleich = layout.namen[i] == e.felder[i].name;
+    if (!gleich) {
+        std::uint8_t idx[maxFelder];
+        std::uint32_t n = 0;
+        for (std::uint32_t k = 0; k < e.anzahl; ++k) {
+            std::uint32_t i = n++;
+            for (; i > 0 && e.felder[k].name < e.felder[idx[i - 1]].name; --i) idx[i] = idx[i - 1];
+            idx[i] = static_cast<std::uint8_t>(k);
+        }
+        layout.anzahl = e.anzahl;
+        layout.eindeutig = 0;
+        for (std::uint32_t i = 0; i < n; ++i) {
+            layout.namen[i] = e.felder[i].name;
+            if (i > 0 && e.felder[idx[i]].name == e.felder[idx[i - 1]].name) continue;
+            layout.reihenfolge[layout.eindeutig++] = idx[i];
+        }
+    }
+    Record r;
+    for (std::uint32_t i = 0; i < layout.eindeutig; ++i) {
+        const catalogue::Feld& f = e.felder[layout.reihenfolge[i]];
+        r.emplace_hint(r.end(), std::piecewise_construct, std::forward_as_tuple(f.name), std::forward_as_tuple(f.wert));
+    }
+    return r;
+}
+
+RecordList baueAlle(const Tabelle& t) {
+    RecordList liste;
+    liste.reserve(t.size());
+    for (const Eintrag& e : t) liste.push_back(baue(e));
+    return liste;
+}
+
+// The last entry whose field equals the id, in table order.
+const Eintrag* letzterTreffer(const Tabelle& t, std::string_view feldName, std::string_view id) {
+    const Eintrag* treffer = nullptr;
+    for (const Eintrag& e : t)
+        if (hat(e, feldName, id)) treffer = &e;
+    return treffer;
+}
+
+std::string speicherSchluessel(std::string_view id, const persistenzManager& store) {
+    std::string key(id);
+    key += MetadatenHandler::gibEingestellteSprachID(store);
+    return key;
+}
+
+RecordList leseListe(std::string_view id, const persistenzManager& store) {
+    std::optional<RecordList> liste = store.getRecordList(speicherSchluessel(id, store));
+    return liste ? std::move(*liste) : RecordList{};
+}
+
+bool schreibeListe(const RecordList& liste, std::string_view id, persistenzManager& store) {
+    store.setProperty(speicherSchluessel(id, store), Value(liste));
+    return store.save();
+}
+
+// A sub-group listed like a head: its record plus `ViewID`, `ViewTitel` and
+// `ViewSubtitel` taken from its id, title and subtitle.
+Record unterGruppenEintrag(const Eintrag& g) {
+    Record r = baue(g);
+    if (const std::string_view* w = g.finde("ViewGruppeID")) setzeFeld(r, "ViewID", Value(*w));
+    if (const std::string_view* w = g.finde("ViewGruppeTitel")) setzeFeld(r, "ViewTitel", Value(*w));
+    if (const std::string_view* w = g.finde("Subtitel")) setzeFeld(r, "ViewSubtitel", Value(*w));
+    return r;
+}
+
+Record notizZeile(std::string_view viewID, const char* zeile, const std::string& inhalt, const char* typ,
+                  const char* typWert) {
+    Record r;
+    r.emplace("ViewID", Value(viewID));
+    r.emplace("Zeile", Value(zeile));
+    r.emplace("Inhalt", Value(inhalt));
+    r.emplace(typ, Value(typWert));
+    return r;
+}
+
+std::optional<double> alsZahl(const Record& r, std::string_view name) {
+    std::optional<std::string_view> t = textVon(r, name);
+    if (!t) return std::nullopt;
+    std::string_view s = *t;
+    while (!s.empty() && (s.front() == ' ' || s.front() == '\t')) s.remove_prefix(1);
+    while (!s.empty() && (s.back() == ' ' || s.back() == '\t')) s.remove_suffix(1);
+    if (!s.empty() && s.front() == '+') s.remove_prefix(1);
+    double d = 0;
+    auto [p, ec] = std::from_chars(s.data(), s.data() + s.size(), d);
+    if (s.empty() || ec != std::errc() || p != s.data() + s.size() || !std::isfinite(d)) return std::nullopt;
+    return d;
+}
+
+}  // namespace
+
+// ---------------------------------------------------------------- tables
+
+RecordList ViewHandler::gibAlleViewGruppen(std::string_view sortName, const persistenzManager& store) {
+    RecordList liste = baueAlle(gruppenTabelle(store));
+    if (sortName != keineSortiereung) sortiereListe(liste, sortName, false);
+    return liste;
+}
+
+RecordList ViewHandler::gibAlleInitalenViewKoepfe(const persistenzManager& store) {
+    return baueAlle(koepfeTabelle(store));
+}
+
+RecordList ViewHandler::gibAlle_Initalen_View_Inhalte(const persistenzManager& store) {
+    return baueAlle(zeilenTabelle(store));
+}
+
+// ---------------------------------------------------------------- lookups
+// The lookups scan the static tables and build records only for what they
+// return; the outcome is that of building every record and filtering.
+
+ViewGruppenKopf ViewHandler::gibViewGruppenDetails(std::string_view gruppeID, const persistenzManager& store) {
+    const Eintrag* e = letzterTreffer(gruppenTabelle(store), "ViewGruppeID", gruppeID);
+    return e ? baue(*e) : Record{};
+}
+
+ViewKopf ViewHandler::gibKopf(std::string_view viewID, const persistenzManager& store) {
+    const Eintrag* e = letzterTreffer(koepfeTabelle(store), "ViewID", viewID);
+    return e ? baue(*e) : Record{};
+}
+
+RecordList ViewHandler::gibViewKoepfeAusGruppe(const ViewGruppenKopf& gruppe, std::string_view sortName,
+                                               const persistenzManager& store) {
+    RecordList liste;
+    const std::optional<std::string_view> gruppeID = textVon(gruppe, "ViewGruppeID");
+    if (gruppeID) {
+        std::optional<bool> bewertet;  // read once, and only when a reward head turns up
+        for (const Eintrag& e : koepfeTabelle(store)) {
+            if (!hat(e, "ViewGruppeID", *gruppeID)) continue;
+            if (hat(e, "NachBewertung", "x")) {
+                if (!bewertet) bewertet = BewertungsHandler::istAppBewertet(store);
+                if (!*bewertet) continue;
+            }
+            liste.push_back(baue(e));
+        }
+    }
+    if (istGesetzt(gruppe, "Dynamisch")) {
+        RecordList gespeichert = gibViewKoepfeAusGruppeAusSpeicher(gruppe, keineSortiereung, store);
+        liste.insert(liste.end(), std::make_move_iterator(gespeichert.begin()),
+                     std::make_move_iterator(gespeichert.end()));
+    }
+    if (istGesetzt(gruppe, "MitSubGruppen") && gruppeID) {
+        for (const Eintrag& g : gruppenTabelle(store))
+            if (hat(g, "SuperGruppe", *gruppeID)) liste.push_back(unterGruppenEintrag(g));
+    }
+    if (sortName != keineSortiereung) sortiereListe(liste, sortName, false);
+    return liste;
+}
+
+RecordList ViewHandler::gibViewKoepfeAusGruppeAusSpeicher(const ViewGruppenKopf& gruppe, std::string_view sortName,
+                                                          const persistenzManager& store) {
+    const std::optional<std::string_view> gruppeID = textVon(gruppe, "ViewGruppeID");
+    if (!gruppeID) return {};
+    RecordList liste = leseListe(*gruppeID, store);
+    if (sortName != keineSortiereung) sortiereListe(liste, sortName, false);
+    return liste;
+}
+
+RecordList ViewHandler::gib_View_Inhalte_Aus_Speicher(std::string_view viewID, const persistenzManager& store) {
+    return leseListe(viewID, store);
+}
+
+RecordList ViewHandler::gibInhalteVonView(const ViewKopf& kopf, std::string_view sortName,
+                                          const persistenzManager& store) {
+    const std::optional<std::string_view> viewID = textVon(kopf, "ViewID");
+    if (!viewID) return {};
+
+    RecordList liste;
+    for (const Eintrag& e : zeilenTabelle(store)) {
+        if (!hat(e, "ViewID", *viewID)) continue;
+        // A row without text is never listed; a missing `Inhalt` counts as empty.
+        const std::string_view inhalt = e.wert("Inhalt");
+        if (inhalt.empty()) continue;
+        Record zeile = baue(e);
+        if (inhalt == "Vorsicht:" || inhalt == "Alter:") setzeFeld(zeile, "InhaltFarbe", Value("r"));
+        liste.push_back(std::move(zeile));
+    }
+    if (istGesetzt(kopf, "Dynamisch")) {
+        RecordList gespeichert = gib_View_Inhalte_Aus_Speicher(*viewID, store);
+        liste.insert(liste.end(), std::make_move_iterator(gespeichert.begin()),
+                     std::make_move_iterator(gespeichert.end()));
+    }
+    if (istGesetzt(kopf, "Notizen")) {
+        // Without notes texts for the language in force there are no notes rows.
+        if (const Record* text = MetadatenHandler::gibTextObjekt("notizenText", store)) {
+            liste.push_back(notizZeile(*viewID, "900", feld(*text, "Ueberschrift"), "Typ_Label", "1"));
+            liste.push_back(notizZeile(*viewID, "910", feld(*text, "PromptText"), "Typ_Eingabe", "3"));
+        }
+    }
+    if (!liste.empty()) {
+        Record anfang = liste.front();
+        Record ende = liste.front();
+        setzeFeld(anfang, "Zeile", Value("000"));
+        setzeFeld(ende, "Zeile", Value("990"));
+        liste.insert(liste.begin(), std::move(anfang));
+        liste.push_back(std::move(ende));
+        sortiereListe(liste, sortName, true);
+    }
+    return liste;
+}
+
+bool ViewHandler::pruefeIstViewInGruppe(const ViewKopf& kopf, std::string_view gruppeID,
+                                        const persistenzManager& store) {
+    const std::optional<std::string_view> viewID = textVon(kopf, "ViewID");
+    if (!viewID) return false;
+    const Tabelle gruppen = gruppenTabelle(store);
+    const Eintrag* gruppe = letzterTreffer(gruppen, "ViewGruppeID", gruppeID);
+    if (!gruppe) return false;  // an empty group record lists nothing
+
+    std::optional<bool> bewertet;
+    for (const Eintrag& e : koepfeTabelle(store)) {
+        if (!hat(e, "ViewGruppeID", gruppeID) || !hat(e, "ViewID", *viewID)) continue;
+        if (hat(e, "NachBewertung", "x")) {
+            if (!bewertet) bewertet = BewertungsHandler::istAppBewertet(store);
+            if (!*bewertet) continue;
+        }
+        return true;
+    }
+    if (hat(*gruppe, "Dynamisch", "x")) {
+        for (const Record& r : leseListe(gruppeID, store))
+            if (hatId(r, "ViewID", viewID)) return true;
+    }
+    if (hat(*gruppe, "MitSubGruppen", "x")) {
+        // A sub-group entry's `ViewID` is the sub-group's id.
+        for (const Eintrag& g : gruppen)
+            if (hat(g, "SuperGruppe", gruppeID) && hat(g, "ViewGruppeID", *viewID)) return true;
+    }
+    return false;
+}
+
+bool ViewHandler::pruefeKopfInListe(const RecordList& liste, const ViewKopf& kopf) {
+    const std::optional<std::string_view> viewID = textVon(kopf, "ViewID");
+    return std::any_of(liste.begin(), liste.end(), [&](const Record& r) { return hatId(r, "ViewID", viewID); });
+}
+
+RecordList& ViewHandler::sortiereListe(RecordList& liste, std::string_view feldName, bool numerisch) {
+    if (liste.size() < 2) return liste;
+    if (numerisch) {
+        // Parse each key once; numbers first, ascending, then the rest as they stood.
+        std::vector<std::pair<std::optional<double>, std::size_t>> schluessel;
+        schluessel.reserve(liste.size());
+        for (std::size_t i = 0; i < liste.size(); ++i) schluessel.emplace_back(alsZahl(liste[i], feldName), i);
+        std::stable_sort(schluessel.begin(), schluessel.end(), [](const auto& a, const auto& b) {
+            if (!a.first || !b.first) return a.first.has_value() && !b.first.has_value();
+            return *a.first < *b.first;
+        });
+        RecordList sortiert;
+        sortiert.reserve(liste.size());
+        for (const auto& s : schluessel) sortiert.push_back(std::move(liste[s.second]));
+        liste = std::move(sortiert);
+    } else {
+        // Look each key up once; the records move only once, at the end.
+        std::vector<std::pair<std::string_view, std::size_t>> schluessel;
+        schluessel.reserve(liste.size());
+        for (std::size_t i = 0; i < liste.size(); ++i) schluessel.emplace_back(feld(liste[i], feldName), i);
+        // Ties fall back to the old position: the order of a stable sort.
+        std::sort(schluessel.begin(), schluessel.end(), [](const auto& a, const auto& b) {
+            const int c = collation::vergleiche(a.first, b.first);
+            return c != 0 ? c < 0 : a.second < b.second;
+        });
+        RecordList sortiert;
+        sortiert.reserve(liste.size());
+        for (const auto& s : schluessel) sortiert.push_back(std::move(liste[s.second]));
+        liste = std::move(sortiert);
+    }
+    return liste;
+}
+
+// ---------------------------------------------------------------- stored lists
+// Reads and writes of one list use the same key, made from the id passed in.
+
+bool ViewHandler::speicherViewZurGruppe(const ViewKopf& kopf, std::string_view gruppeID, persistenzManager& store) {
+    if (!textVon(kopf, "ViewID")) return false;
+    RecordList liste = leseListe(gruppeID, store);
+    if (pruefeKopfInListe(liste, kopf)) return true;
+    liste.push_back(kopf);
+    return speicherViewGruppenInhaltImSystem(liste, gruppeID, store);
+}
+
+bool ViewHandler::loescheViewAusGruppe(const ViewKopf& kopf, std::string_view gruppeID, persistenzManager& store) {
+    const std::optional<std::string_view> viewID = textVon(kopf, "ViewID");
+    RecordList liste = leseListe(gruppeID, store);
+    std::erase_if(liste, [&](const Record& r) { return hatId(r, "ViewID", viewID); });
+    return speicherViewGruppenInhaltImSystem(liste, gruppeID, store);
+}
+
+bool ViewHandler::speicherViewZeilenZumView(const RecordList& zeilen, std::string_view viewID,
+                                            persistenzManager& store) {
+    RecordList liste = gib_View_Inhalte_Aus_Speicher(viewID, store);
+    liste.insert(liste.end(), zeilen.begin(), zeilen.end());
+    return speicher_View_Inhalte_Im_System(liste, viewID, store);
+}
+
+bool ViewHandler::loesche_Zeile_Aus_View(const ViewZeile& zeile, std::string_view viewID, persistenzManager& store) {
+    const std::optional<std::string_view> id = textVon(zeile, "ViewID");
+    const std::optional<std::string_view> nummer = textVon(zeile, "Zeile");
+    RecordList liste = gib_View_Inhalte_Aus_Speicher(viewID, store);
+    std::erase_if(liste, [&](const Record& r) { return hatId(r, "ViewID", id) && hatId(r, "Zeile", nummer); });
+    return speicher_View_Inhalte_Im_System(liste, viewID, store);
+}
+
+bool ViewHandler::speicherViewGruppenInhaltImSystem(const RecordList& koepfe, std::string_view gruppeID,
+                                                    persistenzManager& store) {
+    return schreibeListe(koepfe, gruppeID, store);
+}
+
+bool ViewHandler::speicher_View_Inhalte_Im_System(const RecordList& zeilen, std::string_view viewID,
+                                                  persistenzManager& store) {
+    return schreibeListe(zeilen, viewID, store);
+}
+
+bool ViewHandler::speicherViewGruppeZurGruppe(const RecordList& koepfe, std::string_view gruppeID,
+                                              persistenzManager& store) {
+    RecordList liste = leseListe(gruppeID, store);
+    liste.insert(liste.end(), koepfe.begin(), koepfe.end());
+    return speicherViewGruppenInhaltImSystem(liste, gruppeID, store);
+}
+
+bool ViewHandler::speicherViewGruppe(const RecordList& koepfe, std::string_view gruppeID, persistenzManager& store) {
+    return speicherViewGruppenInhaltImSystem(koepfe, gruppeID, store);
+}
+
+bool ViewHandler::loescheAlleViewsAusGruppe(std::string_view gruppeID, persistenzManager& store) {
+    return speicherViewGruppenInhaltImSystem({}, gruppeID, store);
+}
+
+bool ViewHandler::loescheAlle_Inhalte_AusView(std::string_view viewID, persistenzManager& store) {
+    return speicher_View_Inhalte_Im_System({}, viewID, store);
+}
+
+}  // namespace fm
