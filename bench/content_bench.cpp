@@ -90,7 +90,7 @@ Synthetisch& synthetisch() {
 
         for (const char* a : allgemein)
             for (int z = 1; z <= 8 && std::string(a) != "Merkliste"; ++z, ++zeilen)
-                s->neu(2, {{"ViewID", a}, {"Zeile", "0" + std::to_string(z) + "0"}, {"Inhalt", "Text"},
+                s->neu(2, {{"ViewID", a}, {"Zeile", std::string("0").append(std::to_string(z)).append("0")}, {"Inhalt", "Text"},
                            {"Typ_Text", "x"}});
         for (int t = 0; t < 101; ++t) {
             const std::string id = t == 0 ? tipp : "Tipp" + std::to_string(t);
