@@ -10,7 +10,6 @@ namespace {
 // Fails while any row text still holds a "@@ ... @@" placeholder, naming
 // each such row.
 TEST(CatalogueContent, PlaceholdersAreFilled) {
-    GTEST_SKIP() << "tip texts still being written";
     const Tabelle t = catalogue::zeilen("de");
     std::map<std::string, std::string> kategorieVon;  // view -> group of its head in force
     for (const Eintrag& k : catalogue::koepfe("de")) kategorieVon[std::string(k.wert("ViewID"))] = k.wert("ViewGruppeID");
