@@ -1,0 +1,67 @@
+#include "Artwork.h"
+
+#include <QFile>
+#include <QHash>
+#include <QPainter>
+#include <QSvgRenderer>
+
+namespace fm::ui {
+
+Artwork::Artwork(const QByteArray& svg, const QString& className, QWidget* parent)
+    : Component(parent), m_class(className), m_renderer(std::make_unique<QSvgRenderer>(svg)) {
+    m_renderer->setAspectRatioMode(Qt::IgnoreAspectRatio);
+}
+
+Artwork::~Artwork() = default;
+
+bool Artwork::isValid() const { return m_renderer->isValid(); }
+
+QRectF Artwork::viewBox() const { return isValid() ? m_renderer->viewBoxF() : QRectF(); }
+
+void Artwork::setTransparentForTaps(bool on) { setAttribute(Qt::WA_TransparentForMouseEvents, on); }
+
+bool Artwork::isTransparentForTaps() const { return testAttribute(Qt::WA_TransparentForMouseEvents); }
+
+void Artwork::measure() {
+    QRectF vb = viewBox();
+    setMeasuredSize(vb.width(), vb.height());
+}
+
+void Artwork::paintEvent(QPaintEvent*) {
+    if (!isValid() || actualWidth() <= 0 || actualHeight() <= 0) return;
+    QPainter p(this);
+    beginUnitPainter(p);
+    p.setOpacity(alpha());
+    m_renderer->render(&p, QRectF(0, 0, actualWidth(), actualHeight()));
+}
+
+Artwork* ArtworkClass::make(QWidget* parent) const {
+    if (isNull()) return nullptr;
+    return new Artwork(svg, name, parent);
+}
+
+namespace {
+QHash<QString, QByteArray>& artworks() {
+    static QHash<QString, QByteArray> a;
+    return a;
+}
+}  // namespace
+
+void ArtworkRegistry::add(const QString& name, const QByteArray& svg) { artworks().insert(name, svg); }
+
+bool ArtworkRegistry::addFile(const QString& name, const QString& svgPath) {
+    QFile f(svgPath);
+    if (!f.open(QIODevice::ReadOnly)) return false;
+    add(name, f.readAll());
+    return true;
+}
+
+ArtworkClass ArtworkRegistry::get(const QString& name) {
+    auto it = artworks().constFind(name);
+    if (it == artworks().constEnd()) return {};
+    return ArtworkClass{name, *it};
+}
+
+bool ArtworkRegistry::has(const QString& name) { return artworks().contains(name); }
+
+}  // namespace fm::ui

@@ -1,0 +1,58 @@
+#pragma once
+// Vector artwork: an SVG drawing with a view box, stretched (aspect ratio ignored) to the
+// size it is laid out at. Artwork classes are named factories, so skins can swap artwork by
+// class and ask whether the shown artwork is of a given class.
+
+#include "Component.h"
+
+#include <QByteArray>
+#include <functional>
+#include <memory>
+
+class QSvgRenderer;
+
+namespace fm::ui {
+
+class Artwork : public Component {
+    Q_OBJECT
+public:
+    // svg: the SVG document; className: the artwork class it belongs to.
+    Artwork(const QByteArray& svg, const QString& className, QWidget* parent = nullptr);
+    ~Artwork() override;
+    QStringList styleTypeNames() const override { return QStringList{"Artwork"} + Component::styleTypeNames(); }
+
+    QString artworkClass() const { return m_class; }
+    bool isValid() const;
+    QRectF viewBox() const;   // in the drawing's own units; empty when invalid
+    // Keeps taps off the artwork: they go to what lies beneath (siblings below or the parent).
+    void setTransparentForTaps(bool on);
+    bool isTransparentForTaps() const;
+
+protected:
+    void measure() override;  // the view box size
+    void paintEvent(QPaintEvent*) override;
+
+private:
+    QString m_class;
+    std::unique_ptr<QSvgRenderer> m_renderer;
+};
+
+// A named artwork class: make(parent) creates a new artwork of the class.
+struct ArtworkClass {
+    QString name;
+    QByteArray svg;
+    bool isNull() const { return name.isEmpty(); }
+    Artwork* make(QWidget* parent = nullptr) const;
+    friend bool operator==(const ArtworkClass& a, const ArtworkClass& b) { return a.name == b.name; }
+};
+
+// Registry of artwork classes by name (skins/Backgrounds registers the app's artwork).
+class ArtworkRegistry {
+public:
+    static void add(const QString& name, const QByteArray& svg);
+    static bool addFile(const QString& name, const QString& svgPath);
+    static ArtworkClass get(const QString& name);  // null class when unknown
+    static bool has(const QString& name);
+};
+
+}  // namespace fm::ui

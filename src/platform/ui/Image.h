@@ -1,0 +1,62 @@
+#pragma once
+// Picture: shows an image from a path (Qt resource ":/..." or file; raster or SVG) or a
+// QImage. Its measured size is the source's own size (one source pixel = one unit, as
+// artwork is made for the application density) times its scale; with keepAspectToWidth the
+// height follows the width it is laid out at.
+
+#include "Component.h"
+
+#include <QImage>
+#include <memory>
+
+class QSvgRenderer;
+
+namespace fm::ui {
+
+struct ImageSource {
+    QString path;
+    QImage image;
+    ImageSource() = default;
+    ImageSource(const QString& p) : path(p) {}
+    ImageSource(const char* p) : path(QString::fromUtf8(p)) {}
+    ImageSource(const QImage& i) : image(i) {}
+    bool isNull() const { return path.isEmpty() && image.isNull(); }
+};
+
+enum class ScaleMode { Stretch, Letterbox, Zoom };
+
+class Image : public Component {
+    Q_OBJECT
+public:
+    explicit Image(QWidget* parent = nullptr);
+    ~Image() override;
+    QStringList styleTypeNames() const override { return QStringList{"Image"} + Component::styleTypeNames(); }
+
+    // A path that cannot be read gives an empty picture (source size 0 x 0).
+    void setSource(const ImageSource& s);
+    ImageSource source() const { return m_source; }
+    bool hasContent() const { return m_sourceW > 0 && m_sourceH > 0; }
+    double sourceWidth() const { return m_sourceW; }
+    double sourceHeight() const { return m_sourceH; }
+
+    ScaleMode scaleMode() const { return m_mode; }
+    void setScaleMode(ScaleMode m);   // default Letterbox
+    void setKeepAspectToWidth(bool on);
+    bool keepAspectToWidth() const { return m_keepAspect; }
+
+    double preferredHeightForWidth(double w) const override;
+
+protected:
+    void measure() override;
+    void paintEvent(QPaintEvent*) override;
+
+private:
+    ImageSource m_source;
+    QImage m_image;
+    std::unique_ptr<QSvgRenderer> m_svg;
+    double m_sourceW = 0, m_sourceH = 0;
+    ScaleMode m_mode = ScaleMode::Letterbox;
+    bool m_keepAspect = false;
+};
+
+}  // namespace fm::ui

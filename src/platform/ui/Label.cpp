@@ -1,0 +1,121 @@
+#include "Label.h"
+
+#include "Density.h"
+#include "TextField.h"
+
+#include <QFontMetricsF>
+#include <QPainter>
+
+namespace fm::ui {
+
+namespace {
+const QString kMark = QStringLiteral("...");
+}
+
+Label::Label(QWidget* parent) : Component(parent) {}
+
+Label::Label(const QString& text, QWidget* parent) : Component(parent), m_text(text) {}
+
+void Label::setText(const QString& t) {
+    if (t == m_text) return;
+    m_text = t;
+    invalidateSize();
+    invalidateDisplayList();
+    update();
+}
+
+void Label::setColor(const QColor& c) { setStyle(QStringLiteral("color"), c); }
+
+void Label::setUnderline(bool on) {
+    if (on)
+        setStyle(QStringLiteral("textDecoration"), QStringLiteral("underline"));
+    else
+        setStyle(QStringLiteral("textDecoration"), QStringLiteral("none"));
+}
+
+void Label::setMaxDisplayedLines(int n) {
+    m_maxLines = std::max(0, n);
+    invalidateSize();
+    invalidateDisplayList();
+}
+
+double Label::textHeightForWidth(double innerW) const {
+    const QFont f = styleFont();
+    QFontMetricsF fm(f);
+    const double s = Density::scale();
+    if (m_maxLines == 1 || m_text.isEmpty()) return fm.height() / s;
+    QRectF r = fm.boundingRect(QRectF(0, 0, std::max(1.0, innerW * s), 1e7), Qt::TextWordWrap, m_text);
+    double h = std::max(r.height(), fm.height());
+    if (m_maxLines > 1) h = std::min(h, fm.lineSpacing() * m_maxLines);
+    return h / s;
+}
+
+void Label::measure() {
+    const double pl = styleNumber(QStringLiteral("paddingLeft")), pr = styleNumber(QStringLiteral("paddingRight"));
+    const double pt = styleNumber(QStringLiteral("paddingTop")), pb = styleNumber(QStringLiteral("paddingBottom"));
+    QFontMetricsF fm(styleFont());
+    const double s = Density::scale();
+    double natural = 0;
+    for (const QString& line : m_text.split(QLatin1Char('\n'))) natural = std::max(natural, fm.horizontalAdvance(line) / s);
+    // A hair more than the text so that rounding never wraps a line that fits.
+    natural = std::ceil(natural + 0.5);
+    setMeasuredWidth(pl + natural + pr);
+    const double inner = actualWidth() > 0 ? actualWidth() - pl - pr : natural;
+    m_measuredForWidth = actualWidth() > 0 ? actualWidth() : -1;
+    setMeasuredHeight(pt + textHeightForWidth(inner) + pb);
+    setMeasuredMinWidth(0);
+    setMeasuredMinHeight(0);
+}
+
+double Label::preferredHeightForWidth(double w) const {
+    if (isSet(explicitHeight())) return preferredHeight();
+    const double pl = styleNumber(QStringLiteral("paddingLeft")), pr = styleNumber(QStringLiteral("paddingRight"));
+    const double pt = styleNumber(QStringLiteral("paddingTop")), pb = styleNumber(QStringLiteral("paddingBottom"));
+    double h = pt + textHeightForWidth(w - pl - pr) + pb;
+    if (isSet(explicitMaxHeight())) h = std::min(h, explicitMaxHeight());
+    if (isSet(explicitMinHeight())) h = std::max(h, explicitMinHeight());
+    return h * scaleY();
+}
+
+void Label::updateDisplayList(double w, double h) {
+    Q_UNUSED(h);
+    const double pl = styleNumber(QStringLiteral("paddingLeft")), pr = styleNumber(QStringLiteral("paddingRight"));
+    bool cut = false;
+    truncateText(styleFont(), m_text, w - pl - pr, kMark, &cut);
+    m_truncated = m_maxLines == 1 && cut;
+    // The height depends on the width: measure again at the width now given.
+    if (m_maxLines != 1 && std::abs(w - m_measuredForWidth) > 0.01) invalidateSize();
+}
+
+QString Label::displayedText() const {
+    if (m_maxLines != 1) return m_text;
+    const double pl = styleNumber(QStringLiteral("paddingLeft")), pr = styleNumber(QStringLiteral("paddingRight"));
+    return truncateText(styleFont(), m_text, actualWidth() - pl - pr, kMark);
+}
+
+double Label::baselinePosition() const {
+    return styleNumber(QStringLiteral("paddingTop")) + QFontMetricsF(styleFont()).ascent() / Density::scale();
+}
+
+void Label::paintEvent(QPaintEvent*) {
+    if (m_text.isEmpty()) return;
+    const double s = Density::scale();
+    const double pl = styleNumber(QStringLiteral("paddingLeft")), pr = styleNumber(QStringLiteral("paddingRight"));
+    const double pt = styleNumber(QStringLiteral("paddingTop")), pb = styleNumber(QStringLiteral("paddingBottom"));
+    QPainter p(this);
+    p.setRenderHint(QPainter::TextAntialiasing, true);
+    p.setOpacity(alpha());
+    p.setFont(styleFont());
+    p.setPen(styleColor(QStringLiteral("color"), Qt::black));
+    const QString a = styleText(QStringLiteral("textAlign"));
+    int flags = Qt::AlignTop;
+    if (a == QLatin1String("center")) flags |= Qt::AlignHCenter;
+    else if (a == QLatin1String("right") || a == QLatin1String("end")) flags |= Qt::AlignRight;
+    else flags |= Qt::AlignLeft;
+    if (m_maxLines != 1) flags |= Qt::TextWordWrap;
+    QRectF r(pl * s, pt * s, std::max(0.0, width() - (pl + pr) * s), std::max(0.0, height() - (pt + pb) * s));
+    p.setClipRect(rect());
+    p.drawText(r, flags, displayedText());
+}
+
+}  // namespace fm::ui

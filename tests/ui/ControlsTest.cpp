@@ -1,0 +1,248 @@
+#include "TestSupport.h"
+
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QSignalSpy>
+#include <QTest>
+
+using namespace fm::ui;
+using fm::ui::test::UiTest;
+
+namespace {
+
+class Controls : public UiTest {};
+
+TEST_F(Controls, RowLayoutSharesTheRestByPercent) {
+    HGroup g;
+    g.resize(500, 100);
+    g.setPaddings(15, 10, 15, 0);
+    g.setGap(10);
+    auto* icon = new Label("x");
+    icon->setExplicitSize(50, 40);
+    auto* text = new Label("Text");
+    text->setPercentWidth(100);
+    auto* half = new Label("y");
+    half->setPercentWidth(50);
+    half->setMaxWidth(60);
+    g.addElement(icon);
+    g.addElement(text);
+    g.addElement(half);
+    settle();
+    EXPECT_EQ(icon->geometry(), QRect(15, 10, 50, 40));
+    // 470 inner - 20 gaps - 50 fixed = 400: half is held at 60, text takes the other 340.
+    EXPECT_DOUBLE_EQ(half->actualWidth(), 60);
+    EXPECT_DOUBLE_EQ(text->actualWidth(), 340);
+    EXPECT_DOUBLE_EQ(text->layoutX(), 75);
+    EXPECT_DOUBLE_EQ(half->layoutX(), 425);
+}
+
+TEST_F(Controls, ColumnLayoutAlignsAndRemovesElements) {
+    VGroup g;
+    g.resize(300, 400);
+    g.setGap(5);
+    g.setHorizontalAlign(HAlign::Center);
+    auto* a = new Label("a");
+    a->setExplicitSize(100, 50);
+    auto* b = new Label("b");
+    b->setExplicitSize(200, 30);
+    b->setObjectName("suchText");
+    auto* c = new Label("c");
+    c->setExplicitSize(100, 20);
+    g.addElement(a);
+    g.addElement(b);
+    g.addElement(c);
+    settle();
+    EXPECT_EQ(b->geometry(), QRect(50, 55, 200, 30));
+    EXPECT_DOUBLE_EQ(g.measuredHeight(), 110);
+    ASSERT_TRUE(g.removeElement(b));
+    EXPECT_EQ(g.findChild<Label*>("suchText"), nullptr);
+    EXPECT_FALSE(g.removeElement(b));
+    settle();
+    EXPECT_DOUBLE_EQ(c->layoutY(), 55);
+    EXPECT_DOUBLE_EQ(g.measuredHeight(), 75);
+    g.addElementAt(b, 0);  // a removed element can come back
+    settle();
+    EXPECT_DOUBLE_EQ(b->layoutY(), 0);
+    EXPECT_EQ(g.elementIndex(c), 2);
+}
+
+TEST_F(Controls, ExplicitHeightZeroCollapsesAndPercentRestoresIt) {
+    VGroup g;
+    g.resize(300, 200);
+    g.setGap(0);
+    auto* title = new Label("Titel");
+    auto* sub = new Label("");
+    g.addElement(title);
+    g.addElement(sub);
+    sub->setExplicitHeight(0);
+    settle();
+    EXPECT_DOUBLE_EQ(g.measuredHeight(), title->actualHeight());
+    sub->setText("Untertitel");
+    sub->setPercentHeight(100);
+    settle();
+    EXPECT_GT(sub->actualHeight(), 0);
+}
+
+TEST_F(Controls, ImageReportsItsSourceSizeAndScales) {
+    QImage src(40, 20, QImage::Format_ARGB32);
+    src.fill(Qt::red);
+    VGroup g;
+    g.resize(400, 400);
+    auto* img = new Image;
+    img->setSource(src);
+    img->setScale(1.5);
+    auto* wide = new Image;
+    wide->setSource(src);
+    wide->setPercentWidth(100);
+    wide->setKeepAspectToWidth(true);
+    g.addElement(img);
+    g.addElement(wide);
+    settle();
+    EXPECT_DOUBLE_EQ(img->sourceWidth(), 40);
+    EXPECT_DOUBLE_EQ(img->sourceHeight(), 20);
+    EXPECT_DOUBLE_EQ(img->actualWidth(), 60);
+    EXPECT_DOUBLE_EQ(img->actualHeight(), 30);
+    EXPECT_DOUBLE_EQ(wide->actualWidth(), 400);
+    EXPECT_DOUBLE_EQ(wide->actualHeight(), 200);
+    Image missing;
+    missing.setSource(QString("/no/such/picture.png"));
+    EXPECT_FALSE(missing.hasContent());
+    EXPECT_DOUBLE_EQ(missing.sourceWidth(), 0);
+}
+
+TEST_F(Controls, LineWeightIsItsHeight) {
+    VGroup g;
+    g.resize(300, 100);
+    auto* l = new Line;
+    l->setPercentWidth(100);
+    l->setWeight(3);
+    g.addElement(l);
+    settle();
+    EXPECT_DOUBLE_EQ(l->actualHeight(), 3);
+    l->setWeight(-2);
+    settle();
+    EXPECT_DOUBLE_EQ(l->actualHeight(), 0);
+}
+
+TEST_F(Controls, TextInputsSignalEveryKeystrokeOfTheUserOnly) {
+    TextInput in;
+    in.setObjectName("Tipp010");
+    in.setPrompt("Suchen");
+    TextArea area;
+    area.setPrompt("Notizen werden automatisch gespeichert.");
+    settle();
+    QSignalSpy a(&in, &TextBase::changed), b(&area, &TextBase::changed);
+    in.setText("vorher");
+    area.setText("vorher");
+    EXPECT_EQ(a.count() + b.count(), 0);
+    in.setText("");
+    area.setText("");
+    QTest::keyClicks(&in, "Öl");
+    QTest::keyClicks(&area, "ab");
+    ASSERT_EQ(a.count(), 2);
+    EXPECT_EQ(a.last().at(0).toString(), "Öl");
+    EXPECT_EQ(in.text(), "Öl");
+    EXPECT_EQ(b.count(), 2);
+    EXPECT_EQ(area.text(), "ab");
+    EXPECT_EQ(in.prompt(), "Suchen");
+    EXPECT_EQ(area.prompt(), "Notizen werden automatisch gespeichert.");
+}
+
+TEST_F(Controls, TextInputTakesItsFontFromItsStyleClass) {
+    StyleManager::instance().setStyle(".Inhalt_Text_Input", "fontSize", 35);
+    TextInput in;
+    in.setStyleName("Inhalt_Text_Input");
+    TextArea area;
+    area.setStyleName("Inhalt_Text_Input");
+    settle();
+    EXPECT_EQ(in.lineEdit()->font().pixelSize(), 35);
+    EXPECT_EQ(area.plainTextEdit()->document()->defaultFont().pixelSize(), 35);
+    StyleManager::instance().setStyle(".Inhalt_Text_Input", "fontSize", 50);
+    settle();
+    EXPECT_EQ(in.lineEdit()->font().pixelSize(), 50);
+    EXPECT_EQ(area.plainTextEdit()->document()->defaultFont().pixelSize(), 50);
+}
+
+TEST_F(Controls, SpinnerListChangesOnUserActionsOnly) {
+    SpinnerListContainer box;
+    box.setStyleName("Inhalt_SpinnerListContainer");
+    auto* list = new SpinnerList;
+    list->setItems({"Deutsch", "English", "Français"});
+    box.addList(list);
+    box.resize(300, 150);
+    settle();
+    ASSERT_NE(box.contentGroup(), nullptr);
+    EXPECT_TRUE(box.contentGroup()->containsElement(list));
+    QSignalSpy spy(list, &SpinnerList::changed);
+    list->setSelectedIndex(1);
+    EXPECT_EQ(spy.count(), 0);
+    QTest::keyClick(list, Qt::Key_Down);
+    ASSERT_EQ(spy.count(), 1);
+    EXPECT_EQ(list->selectedIndex(), 2);
+    QTest::keyClick(list, Qt::Key_Down);  // at the end: no change
+    EXPECT_EQ(spy.count(), 1);
+    // A tap one row above the middle selects the entry there.
+    const int mid = list->height() / 2;
+    QTest::mouseClick(list, Qt::LeftButton, {}, QPoint(20, mid - int(list->rowHeight())));
+    EXPECT_EQ(list->selectedIndex(), 1);
+    EXPECT_EQ(spy.count(), 2);
+    // The lists take the container's font size.
+    StyleManager::instance().setStyle(".Inhalt_SpinnerListContainer", "fontSize", 35);
+    EXPECT_DOUBLE_EQ(list->styleNumber("fontSize"), 35);
+    list->setItems({});
+    EXPECT_EQ(list->selectedIndex(), -1);
+}
+
+TEST_F(Controls, DateSpinnerKeepsValidDatesAndSignalsUserChanges) {
+    DateSpinner d;
+    d.setSelectedDate(QDate(2024, 1, 31));
+    settle();
+    QSignalSpy spy(&d, &DateSpinner::changed);
+    QTest::keyClick(d.monthList(), Qt::Key_Down);  // February: the 31st becomes the 29th
+    ASSERT_EQ(spy.count(), 1);
+    EXPECT_EQ(d.selectedDate(), QDate(2024, 2, 29));
+    EXPECT_EQ(d.dayList()->count(), 29);
+    d.setSelectedDate(QDate());
+    EXPECT_EQ(d.selectedDate(), QDate(2024, 2, 29));
+    d.setSelectedDate(QDate(1800, 5, 5));
+    EXPECT_EQ(d.selectedDate(), d.minDate());
+    EXPECT_EQ(spy.count(), 1);
+}
+
+TEST_F(Controls, ButtonLabelIsCutToFitWithItsShadowFollowing) {
+    class ShadowSkin : public ButtonSkinBase {
+    public:
+        TextField* shadow = nullptr;
+
+    protected:
+        void createChildren() override {
+            ButtonSkinBase::createChildren();
+            shadow = new TextField(this);
+            shadow->setColorStyleName("textShadowColor");
+            shadow->stackUnder(labelDisplay());
+        }
+        void layoutContents(double w, double h) override {
+            ButtonSkinBase::layoutContents(w, h);
+            shadow->setLayoutGeometry(labelDisplay()->layoutX(), labelDisplay()->layoutY() + 1, labelDisplay()->actualWidth(),
+                                      labelDisplay()->actualHeight());
+            shadow->setText(labelDisplay()->text());
+        }
+    };
+    SkinRegistry::add("ShadowSkin", [] { return new ShadowSkin; });
+    Button b("Eine viel zu lange Beschriftung");
+    b.setStyle("skinClass", "ShadowSkin");
+    b.setExplicitSize(150, 86);
+    settle();
+    auto* s = dynamic_cast<ShadowSkin*>(b.skin());
+    ASSERT_NE(s, nullptr);
+    EXPECT_TRUE(s->labelDisplay()->isTruncated());
+    EXPECT_EQ(s->shadow->text(), s->labelDisplay()->text());
+    EXPECT_DOUBLE_EQ(s->shadow->layoutY(), s->labelDisplay()->layoutY() + 1);
+    EXPECT_DOUBLE_EQ(s->labelDisplay()->layoutX(), 20);
+    b.setExplicitWidth(1000);
+    settle();
+    EXPECT_FALSE(s->labelDisplay()->isTruncated()) << "each layout starts from the whole label";
+    EXPECT_EQ(s->shadow->text(), "Eine viel zu lange Beschriftung");
+}
+
+}  // namespace

@@ -1,0 +1,252 @@
+#include "TestSupport.h"
+
+#include <QFontMetricsF>
+#include <QPainter>
+#include <QTest>
+#include <cmath>
+
+using namespace fm::ui;
+using fm::ui::test::UiTest;
+
+namespace {
+
+class Rendering : public UiTest {};
+
+// ---------------------------------------------------------------- text fields
+
+struct CutCase {
+    const char* text;
+    double widthInChars;  // available width, in widths of "M"
+    bool cut;
+};
+
+class Truncation : public UiTest, public ::testing::WithParamInterface<CutCase> {};
+
+TEST_P(Truncation, CutsToFitAndSaysSo) {
+    const CutCase& c = GetParam();
+    TextField f;
+    f.setStyle("fontSize", 30);
+    const double em = QFontMetricsF(f.styleFont()).horizontalAdvance("M");
+    f.setText(c.text);
+    f.setLayoutSize(em * c.widthInChars, 40);
+    EXPECT_EQ(f.truncateToFit(), c.cut) << c.text;
+    EXPECT_EQ(f.isTruncated(), c.cut);
+    if (c.cut) {
+        EXPECT_TRUE(f.text().endsWith("...")) << f.text().toStdString();
+        EXPECT_TRUE(QString(c.text).startsWith(f.text().chopped(3)));
+        // The text fits, unless not even the mark does (then the mark alone shows).
+        const QFontMetricsF fm(f.styleFont());
+        if (fm.horizontalAdvance("...") <= em * c.widthInChars)
+            EXPECT_LE(fm.horizontalAdvance(f.text()), em * c.widthInChars + 0.5);
+        else
+            EXPECT_EQ(f.text(), "...");
+    } else {
+        EXPECT_EQ(f.text(), c.text);
+    }
+    // Setting the text again clears the flag.
+    f.setText(c.text);
+    EXPECT_FALSE(f.isTruncated());
+}
+
+INSTANTIATE_TEST_SUITE_P(Table, Truncation,
+                         ::testing::Values(CutCase{"Kurz", 20, false}, CutCase{"", 1, false},
+                                           CutCase{"Eine sehr lange Überschrift für die Leiste", 8, true},
+                                           CutCase{"Zahnpflege", 0.5, true}),
+                         [](const auto& i) { return "case" + std::to_string(i.index); });
+
+TEST_F(Rendering, ValueCommitFiresOnEverySetTextSoAShadowCanFollow) {
+    TextField main, shadow;
+    shadow.setColorStyleName("textShadowColor");
+    QObject::connect(&main, &TextField::valueCommitted, [&] { shadow.setText(main.text()); });
+    main.setText("Titel");
+    EXPECT_EQ(shadow.text(), "Titel");
+    main.setText("Titel");  // same text again still commits
+    EXPECT_EQ(shadow.text(), "Titel");
+    main.setStyle("textShadowColor", QColor(Qt::white));
+    EXPECT_EQ(shadow.colorStyleName(), "textShadowColor");
+}
+
+TEST_F(Rendering, LabelWrapsAndGrowsWhenNarrow) {
+    VGroup g;
+    g.resize(1000, 800);
+    auto* l = new Label("Ein Satz, der in einer schmalen Spalte mehrere Zeilen braucht.");
+    l->setPercentWidth(100);
+    g.addElement(l);
+    settle();
+    const double oneLine = l->actualHeight();
+    g.resize(150, 800);
+    settle();
+    EXPECT_GT(l->actualHeight(), oneLine * 2.5);
+    l->setMaxDisplayedLines(1);
+    settle();
+    EXPECT_DOUBLE_EQ(l->actualHeight(), oneLine);
+    EXPECT_TRUE(l->isTruncated());
+    EXPECT_TRUE(l->displayedText().endsWith("..."));
+}
+
+TEST_F(Rendering, LabelOwnPaddingsComeFromItsStyleClass) {
+    StyleManager::instance().setStyle(".Inhalt_Label", "paddingTop", 45);
+    StyleManager::instance().setStyle(".Inhalt_Label", "paddingLeft", 5);
+    Label plain("Notizen"), padded("Notizen");
+    padded.setStyleName("Inhalt_Label");
+    settle();
+    EXPECT_DOUBLE_EQ(padded.measuredHeight() - plain.measuredHeight(), 45);
+    EXPECT_DOUBLE_EQ(padded.baselinePosition() - plain.baselinePosition(), 45);
+    EXPECT_NEAR(padded.measuredWidth() - plain.measuredWidth(), 5, 0.01);
+}
+
+// ---------------------------------------------------------------- density
+
+TEST_F(Rendering, UnitsScaleToDevicePixels) {
+    ASSERT_TRUE(Density::setDeviceDpi(480));
+    EXPECT_DOUBLE_EQ(Density::scale(), 1.5);
+    HGroup g;
+    g.resize(600, 300);  // pixels: 400 x 200 units
+    auto* a = new Label("x");
+    a->setExplicitSize(100, 50);
+    g.addElement(a);
+    g.setPaddings(10, 20, 0, 0);
+    settle();
+    EXPECT_DOUBLE_EQ(g.actualWidth(), 400);
+    EXPECT_EQ(a->geometry(), QRect(15, 30, 150, 75));
+    a->setStyle("fontSize", 40);
+    EXPECT_EQ(a->styleFont().pixelSize(), 60);
+    // Existing controls follow a new scale.
+    ASSERT_TRUE(Density::setScale(2));
+    settle();
+    EXPECT_EQ(a->geometry(), QRect(20, 40, 200, 100));
+    EXPECT_EQ(a->styleFont().pixelSize(), 80);
+    for (double bad : {0.0, -1.0, double(std::nan("")), double(INFINITY)}) EXPECT_FALSE(Density::setScale(bad));
+    EXPECT_DOUBLE_EQ(Density::scale(), 2);
+}
+
+// ---------------------------------------------------------------- artwork
+
+const char* kStripes = R"(<svg xmlns="http://www.w3.org/2000/svg" viewBox="0 0 100 50">
+  <rect x="0" y="0" width="50" height="50" fill="#ff0000"/>
+  <rect x="50" y="0" width="50" height="50" fill="#0000ff"/></svg>)";
+
+TEST_F(Rendering, ArtworkIsStretchedToTheSizeItIsGiven) {
+    Artwork art(kStripes, "Stripes");
+    ASSERT_TRUE(art.isValid());
+    EXPECT_EQ(art.viewBox(), QRectF(0, 0, 100, 50));
+    settle();
+    EXPECT_DOUBLE_EQ(art.measuredWidth(), 100);
+    EXPECT_DOUBLE_EQ(art.measuredHeight(), 50);
+    art.setLayoutSize(300, 20);
+    const QImage img = renderToImage(&art);
+    ASSERT_EQ(img.size(), QSize(300, 20));
+    // Left half red, right half blue, over the full height: no aspect ratio kept.
+    EXPECT_EQ(QColor(img.pixel(2, 1)), QColor(Qt::red));
+    EXPECT_EQ(QColor(img.pixel(148, 18)), QColor(Qt::red));
+    EXPECT_EQ(QColor(img.pixel(152, 1)), QColor(Qt::blue));
+    EXPECT_EQ(QColor(img.pixel(297, 18)), QColor(Qt::blue));
+}
+
+TEST_F(Rendering, ArtworkCanBeKeptFromTaps) {
+    Group g;
+    g.resize(100, 100);
+    int taps = 0;
+    QObject::connect(&g, &Component::clicked, [&] { ++taps; });
+    auto* art = new Artwork(kStripes, "Stripes");
+    g.addElement(art);
+    art->setLayoutGeometry(0, 0, 100, 100);
+    art->setTransparentForTaps(true);
+    g.show();
+    settle();
+    QTest::mouseClick(g.windowHandle(), Qt::LeftButton, {}, QPoint(50, 50));
+    EXPECT_EQ(taps, 1);
+    EXPECT_TRUE(art->isTransparentForTaps());
+    g.hide();
+}
+
+TEST_F(Rendering, ArtworkRegistryMakesArtworkByClass) {
+    ArtworkRegistry::add("Stripes", kStripes);
+    ArtworkClass c = ArtworkRegistry::get("Stripes");
+    ASSERT_FALSE(c.isNull());
+    std::unique_ptr<Artwork> a(c.make());
+    EXPECT_EQ(a->artworkClass(), "Stripes");
+    EXPECT_TRUE(ArtworkRegistry::get("Unknown").isNull());
+    EXPECT_EQ(ArtworkRegistry::get("Unknown").make(), nullptr);
+}
+
+// ---------------------------------------------------------------- paint helpers
+
+TEST(Graphics, BrightenMovesTowardsWhiteOrBlack) {
+    struct Case {
+        unsigned int in;
+        double by;
+        unsigned int out;
+    } cases[] = {
+        {0x000000, 20, 0x333333}, {0x808080, 0, 0x808080}, {0xFF0000, 50, 0xFF8080},
+        {0x646464, -50, 0x323232}, {0x123456, 100, 0xFFFFFF}, {0x123456, -100, 0x000000},
+        {0x123456, 500, 0xFFFFFF},
+    };
+    for (const Case& c : cases) EXPECT_EQ(gfx::brighten(c.in, c.by), c.out) << std::hex << c.in << " " << c.by;
+}
+
+TEST(Graphics, VerticalGradientReachesThePlainColourAtItsLastRatio) {
+    QImage img(10, 255, QImage::Format_ARGB32);
+    img.fill(Qt::transparent);
+    {
+        QPainter p(&img);
+        const unsigned int c = 0x204080;
+        QBrush b = gfx::linearGradient({10, 255, M_PI / 2, 0, 0}, {gfx::brighten(c, 20), c}, {1, 1}, {0, 80});
+        gfx::fillRect(p, QRectF(0, 0, 10, 255), b);
+    }
+    const QColor top = img.pixelColor(5, 0), mid = img.pixelColor(5, 40), at80 = img.pixelColor(5, 81), bottom = img.pixelColor(5, 254);
+    const QColor bright = gfx::rgb(gfx::brighten(0x204080u, 20));
+    EXPECT_NEAR(top.red(), bright.red(), 2);
+    EXPECT_NEAR(top.blue(), bright.blue(), 2);
+    EXPECT_GT(mid.red(), 0x20);
+    EXPECT_LT(mid.red(), bright.red());
+    EXPECT_EQ(at80, QColor(0x20, 0x40, 0x80));
+    EXPECT_EQ(bottom, QColor(0x20, 0x40, 0x80));
+    // Unturned, the same gradient runs from left to right.
+    QImage h(255, 4, QImage::Format_ARGB32);
+    {
+        QPainter p(&h);
+        gfx::fillRect(p, QRectF(0, 0, 255, 4), gfx::linearGradient({255, 4, 0, 0, 0}, {0xFFFFFF, 0x000000}, {1, 1}, {0, 255}));
+    }
+    EXPECT_GT(h.pixelColor(10, 2).red(), 230);
+    EXPECT_LT(h.pixelColor(245, 2).red(), 25);
+}
+
+TEST(Graphics, GradientOpacitiesAndRoundRects) {
+    QImage img(100, 100, QImage::Format_ARGB32);
+    img.fill(Qt::transparent);
+    {
+        QPainter p(&img);
+        p.setRenderHint(QPainter::Antialiasing);
+        gfx::fillRoundRect(p, QRectF(0, 0, 100, 100), 40, 40, gfx::linearGradient({100, 100, 0, 0, 0}, {0xFF0000, 0xFF0000}, {0.5, 0.5}, {0, 255}));
+    }
+    EXPECT_EQ(img.pixelColor(1, 1).alpha(), 0) << "rounded corner stays empty";
+    EXPECT_NEAR(img.pixelColor(50, 50).alpha(), 128, 2);
+    img.fill(Qt::transparent);
+    {
+        QPainter p(&img);
+        gfx::fillRoundRect(p, QRectF(0, 0, 100, 100), 0, 0, QColor(Qt::green));
+    }
+    EXPECT_EQ(img.pixelColor(0, 0), QColor(Qt::green)) << "ellipse 0 gives square corners";
+}
+
+TEST_F(Rendering, AShapeClipsAGroupAsItsMask) {
+    Component skinLike;  // places its parts itself, like a skin
+    skinLike.resize(100, 100);
+    auto* content = new Group(&skinLike);
+    content->setLayoutGeometry(10, 10, 80, 80);
+    auto* fill = new Shape;
+    fill->setExplicitSize(80, 80);
+    content->addElement(fill);
+    fill->fillRect(QRectF(0, 0, 80, 80), QColor(Qt::red));
+    fill->setPainted(true);
+    auto* mask = new Shape(&skinLike);
+    mask->fillRoundRect(QRectF(30, 30, 40, 40), 0, 0);  // in the coordinates of the group's parent
+    content->setMaskShape(mask);
+    const QImage img = renderToImage(&skinLike);
+    EXPECT_EQ(img.pixelColor(50, 50), QColor(Qt::red));
+    EXPECT_EQ(img.pixelColor(15, 15).alpha(), 0);
+    EXPECT_EQ(img.pixelColor(75, 75).alpha(), 0);
+}
+
+}  // namespace
