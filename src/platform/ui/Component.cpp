@@ -151,42 +151,6 @@ void Component::styleChanged(const QString& prop) {
 
 // ---------------------------------------------------------------- sizes
 
-void Component::setExplicitWidth(double w) {
-    w = sanitize(w);
-    if (w == m_explicitW || (!isSet(w) && !isSet(m_explicitW))) return;
-    m_explicitW = w;
-    if (isSet(w)) m_percentW = NaN;
-    invalidateSize();
-    invalidateDisplayList();
-}
-
-void Component::setExplicitHeight(double h) {
-    h = sanitize(h);
-    if (h == m_explicitH || (!isSet(h) && !isSet(m_explicitH))) return;
-    m_explicitH = h;
-    if (isSet(h)) m_percentH = NaN;
-    invalidateSize();
-    invalidateDisplayList();
-}
-
-void Component::setPercentWidth(double p) {
-    p = sanitize(p);
-    if (p == m_percentW || (!isSet(p) && !isSet(m_percentW))) return;
-    m_percentW = p;
-    if (isSet(p)) m_explicitW = NaN;
-    invalidateSize();
-    invalidateDisplayList();
-}
-
-void Component::setPercentHeight(double p) {
-    p = sanitize(p);
-    if (p == m_percentH || (!isSet(p) && !isSet(m_percentH))) return;
-    m_percentH = p;
-    if (isSet(p)) m_explicitH = NaN;
-    invalidateSize();
-    invalidateDisplayList();
-}
-
 namespace {
 // Sets a size field; true when it changed (NaN equals NaN here).
 bool assignSize(double& field, double v) {
@@ -196,6 +160,19 @@ bool assignSize(double& field, double v) {
     return true;
 }
 }  // namespace
+
+// An explicit size and a percent of one axis exclude each other.
+void Component::setExclusiveSize(double& field, double& other, double v) {
+    if (!assignSize(field, v)) return;
+    if (isSet(field)) other = NaN;
+    invalidateSize();
+    invalidateDisplayList();
+}
+
+void Component::setExplicitWidth(double w) { setExclusiveSize(m_explicitW, m_percentW, w); }
+void Component::setExplicitHeight(double h) { setExclusiveSize(m_explicitH, m_percentH, h); }
+void Component::setPercentWidth(double p) { setExclusiveSize(m_percentW, m_explicitW, p); }
+void Component::setPercentHeight(double p) { setExclusiveSize(m_percentH, m_explicitH, p); }
 
 void Component::setMinWidth(double v) {
     if (assignSize(m_minW, v)) invalidateSize();

@@ -187,6 +187,7 @@ protected:
     bool isPressedForTap() const { return m_pressed; }
 
 private:
+    void setExclusiveSize(double& field, double& other, double v);
     friend class LayoutManager;
     friend class StyleManager;
     void doCommitProperties();

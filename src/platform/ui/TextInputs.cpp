@@ -64,7 +64,7 @@ void TextBase::styleChanged(const QString& prop) {
     invalidateProperties();
 }
 
-void TextBase::keyPressEvent(QKeyEvent* e) {
+void TextBase::forwardKey(QKeyEvent* e) {
     QWidget* ed = textDisplay();
     if (!ed || m_forwarding) {
         e->ignore();
@@ -75,16 +75,8 @@ void TextBase::keyPressEvent(QKeyEvent* e) {
     m_forwarding = false;
 }
 
-void TextBase::keyReleaseEvent(QKeyEvent* e) {
-    QWidget* ed = textDisplay();
-    if (!ed || m_forwarding) {
-        e->ignore();
-        return;
-    }
-    m_forwarding = true;
-    QCoreApplication::sendEvent(ed, e);
-    m_forwarding = false;
-}
+void TextBase::keyPressEvent(QKeyEvent* e) { forwardKey(e); }
+void TextBase::keyReleaseEvent(QKeyEvent* e) { forwardKey(e); }
 
 // ---------------------------------------------------------------- TextInput
 

@@ -36,6 +36,7 @@ protected:
     void keyReleaseEvent(QKeyEvent* e) override;
     void applyEditorStyles();
     bool m_editorStylesInvalid = true;
+    void forwardKey(QKeyEvent* e);
     bool m_forwarding = false;
 };
 
