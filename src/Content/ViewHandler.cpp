@@ -82,9 +82,10 @@ Record baue(const Eintrag& e) {
         }
     }
     Record r;
+    r.reserve(layout.eindeutig);
     for (std::uint32_t i = 0; i < layout.eindeutig; ++i) {
         const catalogue::Feld& f = e.felder[layout.reihenfolge[i]];
-        r.emplace_hint(r.end(), std::piecewise_construct, std::forward_as_tuple(f.name), std::forward_as_tuple(f.wert));
+        r.emplace_hint(r.end(), std::string(f.name), Value(f.wert));
     }
     return r;
 }

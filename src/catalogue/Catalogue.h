@@ -37,6 +37,7 @@ struct Eintrag {
     // A new record with every field of this entry.
     Record baue() const {
         Record r;
+        r.reserve(anzahl);
         for (const Feld& f : *this) r.emplace_hint(r.end(), std::string(f.name), Value(f.wert));
         return r;
     }

@@ -3,7 +3,11 @@
 // (every copy is a deep copy).
 
 #include <cstdint>
-#include <map>
+#include <algorithm>
+#include <initializer_list>
+#include <stdexcept>
+#include <tuple>
+#include <utility>
 #include <string>
 #include <string_view>
 #include <variant>
@@ -19,7 +23,64 @@ struct Date {
     friend bool operator==(const Date&, const Date&) = default;
 };
 
-using Record = std::map<std::string, Value, std::less<>>;
+// A record: fields kept sorted by name in one contiguous block, so building
+// and copying a record costs one allocation instead of one per field. The
+// interface is the subset of std::map that the app uses. As with a vector,
+// inserting or erasing a field invalidates iterators and references into
+// the record.
+class Record {
+public:
+    using key_type = std::string;
+    using mapped_type = Value;
+    using value_type = std::pair<std::string, Value>;
+    using size_type = std::size_t;
+    using iterator = std::vector<value_type>::iterator;
+    using const_iterator = std::vector<value_type>::const_iterator;
+
+    Record() = default;
+    Record(std::initializer_list<value_type> felder);  // on equal names the first wins
+
+    iterator begin();
+    iterator end();
+    const_iterator begin() const;
+    const_iterator end() const;
+    const_iterator cbegin() const;
+    const_iterator cend() const;
+    size_type size() const;
+    bool empty() const;
+    void clear();
+    void reserve(size_type n);
+
+    iterator find(std::string_view name);
+    const_iterator find(std::string_view name) const;
+    size_type count(std::string_view name) const;
+    bool contains(std::string_view name) const;
+    Value& at(std::string_view name);
+    const Value& at(std::string_view name) const;
+    Value& operator[](std::string_view name);
+
+    // Inserts when the name is new; otherwise leaves the field as it is.
+    template <class K, class... A>
+    std::pair<iterator, bool> emplace(K&& name, A&&... wert);
+    std::pair<iterator, bool> insert(value_type feld);
+    template <class... KA, class... WA>
+    iterator emplace_hint(const_iterator hint, std::piecewise_construct_t, std::tuple<KA...> name,
+                          std::tuple<WA...> wert);
+    template <class K, class W>
+    iterator emplace_hint(const_iterator hint, K&& name, W&& wert);
+    template <class W>
+    std::pair<iterator, bool> insert_or_assign(std::string_view name, W&& wert);
+
+    size_type erase(std::string_view name);
+    iterator erase(const_iterator pos);
+
+    friend bool operator==(const Record& a, const Record& b);
+
+private:
+    iterator untereGrenze(std::string_view name);
+    std::vector<value_type> felder_;
+};
+
 using RecordList = std::vector<Record>;
 using ValueList = std::vector<Value>;
 
@@ -62,6 +123,99 @@ struct Value {
 
     friend bool operator==(const Value&, const Value&) = default;
 };
+
+// ---- Record, defined here where Value is complete
+
+inline Record::iterator Record::begin() { return felder_.begin(); }
+inline Record::iterator Record::end() { return felder_.end(); }
+inline Record::const_iterator Record::begin() const { return felder_.begin(); }
+inline Record::const_iterator Record::end() const { return felder_.end(); }
+inline Record::const_iterator Record::cbegin() const { return felder_.cbegin(); }
+inline Record::const_iterator Record::cend() const { return felder_.cend(); }
+inline Record::size_type Record::size() const { return felder_.size(); }
+inline bool Record::empty() const { return felder_.empty(); }
+inline void Record::clear() { felder_.clear(); }
+inline void Record::reserve(size_type n) { felder_.reserve(n); }
+inline Record::size_type Record::count(std::string_view name) const { return find(name) != end() ? 1 : 0; }
+inline bool Record::contains(std::string_view name) const { return find(name) != end(); }
+inline std::pair<Record::iterator, bool> Record::insert(value_type feld) { return emplace(std::move(feld.first), std::move(feld.second)); }
+inline Record::iterator Record::erase(const_iterator pos) { return felder_.erase(pos); }
+inline bool operator==(const Record& a, const Record& b) { return a.felder_ == b.felder_; }
+
+inline Record::Record(std::initializer_list<value_type> felder) : felder_(felder) {
+    std::stable_sort(felder_.begin(), felder_.end(),
+                     [](const value_type& a, const value_type& b) { return a.first < b.first; });
+    felder_.erase(std::unique(felder_.begin(), felder_.end(),
+                              [](const value_type& a, const value_type& b) { return a.first == b.first; }),
+                  felder_.end());
+}
+
+inline Record::iterator Record::untereGrenze(std::string_view name) {
+    return std::lower_bound(felder_.begin(), felder_.end(), name,
+                            [](const value_type& f, std::string_view n) { return std::string_view(f.first) < n; });
+}
+
+inline Record::iterator Record::find(std::string_view name) {
+    auto it = untereGrenze(name);
+    return it != felder_.end() && it->first == name ? it : felder_.end();
+}
+
+inline Record::const_iterator Record::find(std::string_view name) const {
+    return const_cast<Record*>(this)->find(name);
+}
+
+inline Value& Record::at(std::string_view name) {
+    auto it = find(name);
+    if (it == end()) throw std::out_of_range("Record::at");
+    return it->second;
+}
+
+inline const Value& Record::at(std::string_view name) const { return const_cast<Record*>(this)->at(name); }
+
+inline Value& Record::operator[](std::string_view name) { return emplace(std::string(name)).first->second; }
+
+template <class K, class... A>
+std::pair<Record::iterator, bool> Record::emplace(K&& name, A&&... wert) {
+    const std::string_view n(name);
+    auto it = untereGrenze(n);
+    if (it != felder_.end() && it->first == n) return {it, false};
+    it = felder_.emplace(it, std::piecewise_construct, std::forward_as_tuple(std::forward<K>(name)),
+                         std::forward_as_tuple(std::forward<A>(wert)...));
+    return {it, true};
+}
+
+template <class K, class W>
+Record::iterator Record::emplace_hint(const_iterator hint, K&& name, W&& wert) {
+    // Appending in name order (the common case) needs no search.
+    const std::string_view n(name);
+    if (hint == felder_.cend() && (felder_.empty() || std::string_view(felder_.back().first) < n)) {
+        felder_.emplace_back(std::piecewise_construct, std::forward_as_tuple(std::forward<K>(name)),
+                             std::forward_as_tuple(std::forward<W>(wert)));
+        return felder_.end() - 1;
+    }
+    return emplace(std::forward<K>(name), std::forward<W>(wert)).first;
+}
+
+template <class... KA, class... WA>
+Record::iterator Record::emplace_hint(const_iterator hint, std::piecewise_construct_t, std::tuple<KA...> name,
+                                      std::tuple<WA...> wert) {
+    return emplace_hint(hint, std::make_from_tuple<std::string>(std::move(name)),
+                        std::make_from_tuple<Value>(std::move(wert)));
+}
+
+template <class W>
+std::pair<Record::iterator, bool> Record::insert_or_assign(std::string_view name, W&& wert) {
+    auto [it, neu] = emplace(std::string(name));
+    it->second = Value(std::forward<W>(wert));
+    return {it, neu};
+}
+
+inline Record::size_type Record::erase(std::string_view name) {
+    auto it = find(name);
+    if (it == end()) return 0;
+    felder_.erase(it);
+    return 1;
+}
 
 // The text of a field, or "" when the field is missing or holds no text.
 inline const std::string& feld(const Record& r, std::string_view name) {
