@@ -121,6 +121,13 @@ bool schreibeListe(const RecordList& liste, std::string_view id, persistenzManag
     return store.save();
 }
 
+// Appends records to the stored list under the id, without any test, and saves.
+bool haengeAn(const RecordList& neue, std::string_view id, persistenzManager& store) {
+    RecordList liste = leseListe(id, store);
+    liste.insert(liste.end(), neue.begin(), neue.end());
+    return schreibeListe(liste, id, store);
+}
+
 // A sub-group listed like a head: its record plus `ViewID`, `ViewTitel` and
 // `ViewSubtitel` taken from its id, title and subtitle.
 Record unterGruppenEintrag(const Eintrag& g) {
@@ -353,9 +360,7 @@ bool ViewHandler::loescheViewAusGruppe(const ViewKopf& kopf, std::string_view gr
 
 bool ViewHandler::speicherViewZeilenZumView(const RecordList& zeilen, std::string_view viewID,
                                             persistenzManager& store) {
-    RecordList liste = gib_View_Inhalte_Aus_Speicher(viewID, store);
-    liste.insert(liste.end(), zeilen.begin(), zeilen.end());
-    return speicher_View_Inhalte_Im_System(liste, viewID, store);
+    return haengeAn(zeilen, viewID, store);
 }
 
 bool ViewHandler::loesche_Zeile_Aus_View(const ViewZeile& zeile, std::string_view viewID, persistenzManager& store) {
@@ -378,9 +383,7 @@ bool ViewHandler::speicher_View_Inhalte_Im_System(const RecordList& zeilen, std:
 
 bool ViewHandler::speicherViewGruppeZurGruppe(const RecordList& koepfe, std::string_view gruppeID,
                                               persistenzManager& store) {
-    RecordList liste = leseListe(gruppeID, store);
-    liste.insert(liste.end(), koepfe.begin(), koepfe.end());
-    return speicherViewGruppenInhaltImSystem(liste, gruppeID, store);
+    return haengeAn(koepfe, gruppeID, store);
 }
 
 bool ViewHandler::speicherViewGruppe(const RecordList& koepfe, std::string_view gruppeID, persistenzManager& store) {

@@ -269,11 +269,7 @@ void Component::resizeEvent(QResizeEvent* e) {
     QWidget::resizeEvent(e);
     if (m_settingGeometry || m_layoutManaged) return;
     // Resized from outside (a window, a Qt layout): take the widget's size.
-    const double s = Density::scale();
-    double w = width() / s, h = height() / s;
-    if (std::abs(w - m_actualW) * s < 0.5 && std::abs(h - m_actualH) * s < 0.5) return;
-    m_actualW = w;
-    m_actualH = h;
+    if (!adoptPixelSize()) return;
     m_sizedByLayout = true;
     invalidateDisplayList();
     emit resized();
@@ -322,13 +318,22 @@ void Component::doMeasure() {
     }
 }
 
+// Takes the widget's pixel size as the actual size; false when it differs by
+// less than half a pixel from the size held.
+bool Component::adoptPixelSize() {
+    const double s = Density::scale();
+    const double w = width() / s, h = height() / s;
+    if (std::abs(w - m_actualW) * s < 0.5 && std::abs(h - m_actualH) * s < 0.5) return false;
+    m_actualW = w;
+    m_actualH = h;
+    return true;
+}
+
 void Component::syncFromWidgetSize() {
     if (m_layoutManaged || m_settingGeometry) return;
-    const double s = Density::scale();
-    double w, h;
     if (isWindow() && (!testAttribute(Qt::WA_Resized) || (m_autoSized && size() == m_autoPx))) {
-        w = preferredWidth();
-        h = preferredHeight();
+        const double w = preferredWidth();
+        const double h = preferredHeight();
         if (w == m_actualW && h == m_actualH && m_everDisplayed) return;
         m_actualW = w;
         m_actualH = h;
@@ -337,11 +342,7 @@ void Component::syncFromWidgetSize() {
         m_autoPx = size();
     } else {
         m_autoSized = false;
-        w = width() / s;
-        h = height() / s;
-        if (std::abs(w - m_actualW) * s < 0.5 && std::abs(h - m_actualH) * s < 0.5) return;
-        m_actualW = w;
-        m_actualH = h;
+        if (!adoptPixelSize()) return;
     }
     m_sizedByLayout = true;
     invalidateDisplayList();

@@ -188,6 +188,7 @@ protected:
 
 private:
     void setExclusiveSize(double& field, double& other, double v);
+    bool adoptPixelSize();
     friend class LayoutManager;
     friend class StyleManager;
     void doCommitProperties();
