@@ -80,9 +80,16 @@ App_Template::App_Template(const std::filesystem::path& speicherOrdner, AppDiens
     : ui::TabbedViewNavigatorApplication(host),
       persistenzManager(speicherOrdner),
       dienste_(dienste),
-      einstellungen_(einstellungen) {
+      einstellungen_(einstellungen),
+      kontext_(einstellungen_) {
     resources::initialise();
-    registriereScreens();
+    // What every screen gets: the store, the device, URL opening, timers.
+    kontext_.store.emplace(persistenzManager);
+    kontext_.device = &dienste_.geraet;
+    kontext_.urlOpener = &dienste_.urlOeffner;
+    kontext_.timers = &dienste_.timer;
+    setScreenContext(&kontext_);
+    registriereScreens(viewRegistry());
 
     // The style sheet comes first, before anything is initialised.
     resources::loadFonts();

@@ -18,6 +18,7 @@
 #include "platform/system/Timer.h"
 #include "platform/system/UrlOpener.h"
 #include "platform/ui/frame/TabbedViewNavigatorApplication.h"
+#include "views/AppKontext.h"
 
 namespace fm::ui {
 class ViewNavigator;
@@ -89,6 +90,7 @@ private:
 
     AppDienste dienste_;
     BuildEinstellungen einstellungen_;
+    AppKontext kontext_;
     std::string geraeteKlasse_;
 };
 

@@ -6,8 +6,7 @@
 
 namespace fm {
 
-void registriereScreens() {
-    auto& registry = ui::ViewRegistry::instance();
+void registriereScreens(ui::ViewRegistry& registry) {
     registry.add<StandardView>(QStringLiteral("StandardView"));
     registry.add<ViewsInGruppe>(QStringLiteral("ViewsInGruppe"));
 }

@@ -2,8 +2,11 @@
 // Registers the app's screen types with the navigators' registry.
 
 namespace fm {
+namespace ui {
+class ViewRegistry;
+}
 
 // "StandardView" and "ViewsInGruppe"; safe to call more than once.
-void registriereScreens();
+void registriereScreens(ui::ViewRegistry& registry);
 
 }  // namespace fm

@@ -6,7 +6,7 @@
 
 namespace fm {
 
-StandardView::StandardView(QWidget* parent) : ui::View(parent) {
+StandardView::StandardView(const ui::ScreenContext& context, QWidget* parent) : ui::View(context, parent) {
     setObjectName(QStringLiteral("StandardView"));
     auto* layout = new QVBoxLayout(this);
     label_ = new ui::Label(this);

@@ -11,7 +11,7 @@ class Label;
 class StandardView : public ui::View {
     Q_OBJECT
 public:
-    explicit StandardView(QWidget* parent = nullptr);
+    explicit StandardView(const ui::ScreenContext& context, QWidget* parent = nullptr);
 
     QString viewID;
 

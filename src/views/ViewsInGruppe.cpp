@@ -6,7 +6,7 @@
 
 namespace fm {
 
-ViewsInGruppe::ViewsInGruppe(QWidget* parent) : ui::View(parent) {
+ViewsInGruppe::ViewsInGruppe(const ui::ScreenContext& context, QWidget* parent) : ui::View(context, parent) {
     setObjectName(QStringLiteral("ViewsInGruppe"));
     auto* layout = new QVBoxLayout(this);
     label_ = new ui::Label(this);

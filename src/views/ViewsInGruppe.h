@@ -11,7 +11,7 @@ class Label;
 class ViewsInGruppe : public ui::View {
     Q_OBJECT
 public:
-    explicit ViewsInGruppe(QWidget* parent = nullptr);
+    explicit ViewsInGruppe(const ui::ScreenContext& context, QWidget* parent = nullptr);
 
     QString viewGruppeID;
 

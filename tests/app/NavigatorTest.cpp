@@ -2,9 +2,11 @@
 // of the navigators and the tabbed frame.
 #include <QLabel>
 #include <QPointer>
+#include <QTemporaryDir>
 #include <gtest/gtest.h>
 
 #include "TestSupport.h"
+#include "platform/system/DeviceInfo.h"
 #include "platform/ui/ActionBar.h"
 #include "platform/ui/TabBar.h"
 #include "platform/ui/frame/TabbedViewNavigatorApplication.h"
@@ -22,7 +24,7 @@ std::vector<std::string>* eventLog = nullptr;
 // and gives its title ("title").
 class ProbeView : public ui::View {
 public:
-    ProbeView() {
+    explicit ProbeView(const ui::ScreenContext& c) : View(c) {
         connect(this, &View::initialize, this, [this] {
             log("init");
             if (auto t = feld(data(), "title"); !t.empty()) setTitle(QString::fromStdString(t));
@@ -47,7 +49,7 @@ class NavigatorTest : public ::testing::Test {
 protected:
     void SetUp() override {
         eventLog = &events;
-        ui::ViewRegistry::instance().add<ProbeView>(QStringLiteral("Probe"));
+        registry.add<ProbeView>(QStringLiteral("Probe"));
     }
     void TearDown() override {
         flushDeletes();
@@ -65,13 +67,71 @@ protected:
         events.clear();
         return out;
     }
+    // A navigator of the test's own screen types.
+    void use(ui::ViewNavigator& nav) {
+        nav.setViewRegistry(&registry);
+        nav.setScreenContext(&context);
+    }
     std::vector<std::string> events;
+    ui::ViewRegistry registry;
+    ui::ScreenContext context;
 };
 
 using Events = std::vector<std::string>;
 
+// Reads what it was given from its context when it is set up.
+class ContextView : public ui::View {
+public:
+    explicit ContextView(const ui::ScreenContext& c) : View(c) {
+        connect(this, &View::initialize, this, [this] {
+            seenDevice = context().device;
+            if (context().store) seenText = context().store->getText("gruss").value_or("");
+        });
+    }
+    inline static const DeviceInfo* seenDevice = nullptr;
+    inline static std::string seenText;
+};
+
+TEST_F(NavigatorTest, ScreensGetTheirServicesThroughTheContext) {
+    QTemporaryDir dir;
+    ASSERT_TRUE(dir.isValid());
+    persistenzManager store(dir.path().toStdString());
+    store.setProperty("gruss", "hallo");
+    ProfileDeviceInfo device(DeviceProfile{"phone", "de", 720, 1280, 320, "Android", OperatingSystem::Android});
+    context.store.emplace(store);
+    context.device = &device;
+    registry.add<ContextView>(QStringLiteral("Context"));
+
+    QWidget host;
+    auto* frame = new ui::TabbedViewNavigatorApplication(&host);
+    frame->viewRegistry().add<ContextView>(QStringLiteral("Context"));
+    frame->setScreenContext(&context);
+    auto* nav = new ui::ViewNavigator(frame);
+    nav->setFirstView(QStringLiteral("Context"));
+    frame->addNavigator(nav);
+    frame->start();
+    EXPECT_EQ(ContextView::seenDevice, &device);
+    EXPECT_EQ(ContextView::seenText, "hallo");
+}
+
+TEST_F(NavigatorTest, EachFrameKnowsOnlyItsOwnScreenTypes) {
+    QWidget host;
+    ui::TabbedViewNavigatorApplication a(&host), b(&host);
+    a.viewRegistry().add<ProbeView>(QStringLiteral("NurInA"));
+    auto* navA = new ui::ViewNavigator(&a);
+    auto* navB = new ui::ViewNavigator(&b);
+    a.addNavigator(navA);
+    b.addNavigator(navB);
+    EXPECT_TRUE(navA->knowsType(QStringLiteral("NurInA")));
+    EXPECT_FALSE(navB->knowsType(QStringLiteral("NurInA")));
+    EXPECT_FALSE(navB->pushView(QStringLiteral("NurInA")));
+    ui::ViewNavigator alone;
+    EXPECT_FALSE(alone.pushView(QStringLiteral("Probe"))) << "a navigator without a registry knows no type";
+}
+
 TEST_F(NavigatorTest, FirstScreenIsInitialisedBeforeItsFirstActivation) {
     ui::ViewNavigator nav;
+    use(nav);
     nav.setFirstView("Probe");
     nav.setFirstViewData(named("A"));
     EXPECT_EQ(nav.activeView(), nullptr) << "nothing is built before the tab shows";
@@ -84,6 +144,7 @@ TEST_F(NavigatorTest, FirstScreenIsInitialisedBeforeItsFirstActivation) {
 
 TEST_F(NavigatorTest, PushDeactivatesAndDestroysTheCoveredScreenPopRebuildsIt) {
     ui::ViewNavigator nav;
+    use(nav);
     nav.setFirstView("Probe");
     nav.setFirstViewData(named("A"));
     nav.activate();
@@ -103,6 +164,7 @@ TEST_F(NavigatorTest, PushDeactivatesAndDestroysTheCoveredScreenPopRebuildsIt) {
 
 TEST_F(NavigatorTest, PopToFirstViewAndPopAtTheFirstScreen) {
     ui::ViewNavigator nav;
+    use(nav);
     nav.setFirstView("Probe");
     nav.setFirstViewData(named("A"));
     nav.activate();
@@ -123,6 +185,7 @@ TEST_F(NavigatorTest, PopToFirstViewAndPopAtTheFirstScreen) {
 
 TEST_F(NavigatorTest, PushOfAnUnknownTypeIsRefused) {
     ui::ViewNavigator nav;
+    use(nav);
     nav.setFirstView("Probe");
     nav.setFirstViewData(named("A"));
     nav.activate();
@@ -134,6 +197,7 @@ TEST_F(NavigatorTest, PushOfAnUnknownTypeIsRefused) {
 
 TEST_F(NavigatorTest, UnregisteredFirstScreenLeavesTheTabEmpty) {
     ui::ViewNavigator nav;
+    use(nav);
     nav.setFirstView("GibtEsNicht");
     nav.activate();
     EXPECT_EQ(nav.activeView(), nullptr);
@@ -144,6 +208,7 @@ TEST_F(NavigatorTest, UnregisteredFirstScreenLeavesTheTabEmpty) {
 
 TEST_F(NavigatorTest, TwoPushesFromOneSetUpBothHappenInOrder) {
     ui::ViewNavigator nav;
+    use(nav);
     nav.setFirstView("Probe");
     nav.setFirstViewData(Record{{"name", "A"}, {"push1", "D"}, {"push2", "R"}});
     nav.activate();
@@ -162,6 +227,7 @@ TEST_F(NavigatorTest, TwoPushesFromOneSetUpBothHappenInOrder) {
 
 TEST_F(NavigatorTest, PushFromTheSetUpOfAPushedScreenIsQueuedBehind) {
     ui::ViewNavigator nav;
+    use(nav);
     nav.setFirstView("Probe");
     nav.setFirstViewData(named("A"));
     nav.activate();
@@ -173,6 +239,7 @@ TEST_F(NavigatorTest, PushFromTheSetUpOfAPushedScreenIsQueuedBehind) {
 
 TEST_F(NavigatorTest, DataLeftByACoveredScreenIsWhatItIsRebuiltFrom) {
     ui::ViewNavigator nav;
+    use(nav);
     nav.setFirstView("Probe");
     nav.setFirstViewData(named("A"));
     nav.activate();
@@ -184,6 +251,7 @@ TEST_F(NavigatorTest, DataLeftByACoveredScreenIsWhatItIsRebuiltFrom) {
 
 TEST_F(NavigatorTest, ScreenOutlivesThePopMadeByItsOwnHandler) {
     ui::ViewNavigator nav;
+    use(nav);
     nav.setFirstView("Probe");
     nav.setFirstViewData(named("A"));
     nav.activate();
@@ -201,6 +269,7 @@ TEST_F(NavigatorTest, ScreenOutlivesThePopMadeByItsOwnHandler) {
 
 TEST_F(NavigatorTest, ActionBarShowsTheActiveScreensTitleAndContent) {
     ui::ViewNavigator nav;
+    use(nav);
     nav.setFirstView("Probe");
     nav.setFirstViewData(Record{{"name", "A"}, {"title", "Erster"}});
     nav.activate();
@@ -228,6 +297,8 @@ protected:
         NavigatorTest::SetUp();
         host.resize(360, 640);
         frame = new ui::TabbedViewNavigatorApplication(&host);
+        frame->viewRegistry().add<ProbeView>(QStringLiteral("Probe"));
+        frame->setScreenContext(&context);
         for (const char* n : {"T0", "T1"}) {
             auto* nav = new ui::ViewNavigator(frame);
             nav->setObjectName(n);

@@ -11,13 +11,17 @@
 namespace fm::test {
 namespace {
 
-class Merker : public ui::View {};
+class Merker : public ui::View {
+public:
+    using View::View;
+};
 
 // A frame with two tabs on the store in `folder`, as one run of an app.
 struct AppRun {
     explicit AppRun(const std::filesystem::path& folder) : store(folder) {
         host.resize(360, 640);
         frame = new ui::TabbedViewNavigatorApplication(&host);
+        frame->viewRegistry().add<Merker>("Merker");
         frame->setStateStore(store);
         frame->setPersistNavigatorState(true);
         for (const char* n : {"Tab1", "Tab2"}) {
@@ -48,7 +52,6 @@ class PersistenceTest : public ::testing::Test {
 protected:
     void SetUp() override {
         ASSERT_TRUE(dir.isValid());
-        ui::ViewRegistry::instance().add<Merker>("Merker");
     }
     std::filesystem::path folder() const { return dir.path().toStdString(); }
     QTemporaryDir dir;
@@ -104,6 +107,7 @@ TEST_F(PersistenceTest, NothingIsWrittenBeforeTheStart) {
     persistenzManager store(folder());
     QWidget host;
     ui::TabbedViewNavigatorApplication frame(&host);
+    frame.viewRegistry().add<Merker>("Merker");
     frame.setStateStore(store);
     frame.setPersistNavigatorState(true);
     auto* nav = new ui::ViewNavigator(&frame);

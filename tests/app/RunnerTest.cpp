@@ -6,6 +6,9 @@
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 
+#include "platform/ui/frame/ViewRegistry.h"
+#include "views/AppKontext.h"
+
 #include "TestSupport.h"
 #include "views/Screens.h"
 
@@ -64,13 +67,17 @@ TEST(Runner, UnknownDeviceIsRefused) {
 }
 
 TEST(Runner, RendersOneScreenToAPng) {
-    registriereScreens();
+    ui::ViewRegistry registry;
+    registriereScreens(registry);
+    QTemporaryDir store;
+    AppKontext kontext;
+    kontext.store.emplace(store.path().toStdString());
     const QString file = outputDir() + "/ViewsInGruppe-Kategorien.png";
     QFile::remove(file);
     const EmulatedDevice d = device("phone");
-    ASSERT_TRUE(renderScreenToPng("ViewsInGruppe", Record{{"ViewGruppeID", "Kategorien"}}, d, file));
+    ASSERT_TRUE(renderScreenToPng(registry, kontext, "ViewsInGruppe", Record{{"ViewGruppeID", "Kategorien"}}, d, file));
     EXPECT_EQ(QImage(file).size(), QSize(720, 1280));
-    EXPECT_FALSE(renderScreenToPng("GibtEsNicht", Record{}, d, outputDir() + "/nichts.png"));
+    EXPECT_FALSE(renderScreenToPng(registry, kontext, "GibtEsNicht", Record{}, d, outputDir() + "/nichts.png"));
 }
 
 }  // namespace

@@ -48,15 +48,17 @@ QImage DeviceWindow::renderAtDeviceResolution() {
 
 bool DeviceWindow::saveScreenshot(const QString& file) { return renderAtDeviceResolution().save(file, "PNG"); }
 
-bool renderScreenToPng(const QString& typeName, const Record& data, const EmulatedDevice& device,
-                       const QString& file) {
-    if (!ui::ViewRegistry::instance().contains(typeName)) return false;
+bool renderScreenToPng(const ui::ViewRegistry& registry, const ui::ScreenContext& context, const QString& typeName,
+                       const Record& data, const EmulatedDevice& device, const QString& file) {
+    if (!registry.contains(typeName)) return false;
     ui::Density::setDeviceDpi(device.profile.dpi * device.windowScale);
     DeviceWindow window(device);
     auto* layout = new QVBoxLayout(&window);
     layout->setContentsMargins(0, 0, 0, 0);
     auto* navigator = new ui::ViewNavigator(&window);
     navigator->setObjectName(QStringLiteral("renderNavigator"));
+    navigator->setViewRegistry(&registry);
+    navigator->setScreenContext(&context);
     navigator->setFirstView(typeName);
     navigator->setFirstViewData(data);
     layout->addWidget(navigator);

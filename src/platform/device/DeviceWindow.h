@@ -11,6 +11,10 @@
 #include "platform/record/Record.h"
 
 namespace fm {
+namespace ui {
+class ViewRegistry;
+struct ScreenContext;
+}  // namespace ui
 
 class DeviceWindow : public QWidget {
     Q_OBJECT
@@ -36,11 +40,11 @@ private:
     bool painted_ = false;
 };
 
-// Renders one screen of `typeName` with `data`, alone in a navigator, in a
+// Renders one screen of `typeName` (from `registry`, built with `context`) with `data`, alone in a navigator, in a
 // window of `device`, to `file` (PNG). For tests and docs. False when the
 // type is unknown or the file could not be written. Sets the layer's
 // density for `device` (it stays set).
-bool renderScreenToPng(const QString& typeName, const Record& data, const EmulatedDevice& device,
-                       const QString& file);
+bool renderScreenToPng(const ui::ViewRegistry& registry, const ui::ScreenContext& context, const QString& typeName,
+                       const Record& data, const EmulatedDevice& device, const QString& file);
 
 }  // namespace fm

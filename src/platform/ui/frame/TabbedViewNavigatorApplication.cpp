@@ -47,8 +47,15 @@ TabbedViewNavigatorApplication::TabbedViewNavigatorApplication(QWidget* host) : 
 
 TabbedViewNavigatorApplication::~TabbedViewNavigatorApplication() = default;
 
+void TabbedViewNavigatorApplication::setScreenContext(const ScreenContext* context) {
+    context_ = context;
+    for (auto* nav : navigators_) nav->setScreenContext(context);
+}
+
 void TabbedViewNavigatorApplication::addNavigator(ViewNavigator* navigator) {
     if (!navigator || navigators_.contains(navigator)) return;
+    navigator->setViewRegistry(&viewRegistry_);
+    navigator->setScreenContext(context_);
     navigators_.append(navigator);
     stack_->addWidget(navigator);
     connect(navigator, &ViewNavigator::labelChanged, this, &TabbedViewNavigatorApplication::updateTabBar);
@@ -190,7 +197,7 @@ bool TabbedViewNavigatorApplication::restoreNavigatorState() {
                 break;
             }
             const QString typeName = QString::fromStdString(*type->text());
-            if (!ViewRegistry::instance().contains(typeName)) {
+            if (!viewRegistry_.contains(typeName)) {
                 ok = false;
                 break;
             }

@@ -23,6 +23,7 @@
 #include <optional>
 
 #include "platform/store/PersistenzManager.h"
+#include "platform/ui/frame/ViewRegistry.h"
 
 class QStackedWidget;
 
@@ -30,6 +31,7 @@ namespace fm::ui {
 
 class ViewNavigator;
 class TabBar;
+struct ScreenContext;
 
 class TabbedViewNavigatorApplication : public QWidget {
     Q_OBJECT
@@ -39,8 +41,15 @@ public:
     explicit TabbedViewNavigatorApplication(QWidget* host = nullptr);
     ~TabbedViewNavigatorApplication() override;
 
+    // The frame's screen types; its navigators build from them.
+    ViewRegistry& viewRegistry() { return viewRegistry_; }
+    const ViewRegistry& viewRegistry() const { return viewRegistry_; }
+    // The context handed to every screen (not owned; it outlives the frame).
+    // Set it before adding navigators or later: they all follow.
+    void setScreenContext(const ScreenContext* context);
+
     // Adds a tab; tabs show in the order they were added. The frame takes
-    // the navigator over.
+    // the navigator over and gives it its registry and context.
     void addNavigator(ViewNavigator* navigator);
     const QList<ViewNavigator*>& navigators() const { return navigators_; }
 
@@ -88,6 +97,8 @@ private:
     void updateTabBar();
     void placeInHost();
 
+    ViewRegistry viewRegistry_;
+    const ScreenContext* context_ = nullptr;
     QList<ViewNavigator*> navigators_;
     int selectedIndex_ = 0;
     bool started_ = false;

@@ -2,7 +2,7 @@
 
 namespace fm::ui {
 
-View::View(QWidget* parent) : QWidget(parent) {}
+View::View(const ScreenContext& context, QWidget* parent) : QWidget(parent), context_(context) {}
 
 View::~View() {
     // Content that the action bar shows is parented there; it still belongs

@@ -15,6 +15,7 @@
 #include <QWidget>
 
 #include "platform/record/Record.h"
+#include "platform/ui/frame/ScreenContext.h"
 
 namespace fm::ui {
 
@@ -23,8 +24,12 @@ class ViewNavigator;
 class View : public QWidget {
     Q_OBJECT
 public:
-    explicit View(QWidget* parent = nullptr);
+    // `context` is the navigator's; it outlives the screen.
+    explicit View(const ScreenContext& context, QWidget* parent = nullptr);
     ~View() override;
+
+    // The services the screen was built with.
+    const ScreenContext& context() const { return context_; }
 
     // The data the screen was pushed with. The navigator keeps what the screen
     // leaves here when it is covered and rebuilds it from that.
@@ -67,6 +72,7 @@ signals:
 private:
     friend class ViewNavigator;
 
+    const ScreenContext& context_;
     Record data_;
     QString viewType_;
     ViewNavigator* navigator_ = nullptr;

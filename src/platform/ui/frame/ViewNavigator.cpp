@@ -9,6 +9,13 @@
 
 namespace fm::ui {
 
+namespace {
+const ScreenContext& emptyContext() {
+    static const ScreenContext context;
+    return context;
+}
+}  // namespace
+
 ViewNavigator::ViewNavigator(QWidget* parent) : QWidget(parent) {
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
@@ -60,8 +67,12 @@ QList<ViewNavigator::Entry> ViewNavigator::stack() const {
     return out;
 }
 
+bool ViewNavigator::knowsType(const QString& typeName) const {
+    return registry_ && registry_->contains(typeName);
+}
+
 bool ViewNavigator::pushView(const QString& typeName, Record data) {
-    if (!ViewRegistry::instance().contains(typeName)) return false;
+    if (!knowsType(typeName)) return false;
     request({Kind::Push, {typeName, std::move(data)}, {}});
     return true;
 }
@@ -73,7 +84,7 @@ void ViewNavigator::popToFirstView() { request({Kind::PopToFirst, {}, {}}); }
 bool ViewNavigator::setStack(const QList<Entry>& entries) {
     if (entries.isEmpty()) return false;
     for (const auto& e : entries)
-        if (!ViewRegistry::instance().contains(e.type)) return false;
+        if (!knowsType(e.type)) return false;
     request({Kind::Replace, {}, entries});
     return true;
 }
@@ -162,7 +173,7 @@ void ViewNavigator::buildTop() {
     ensureFirstEntry();
     if (stack_.isEmpty()) return;
     const Entry top = stack_.back();
-    View* view = ViewRegistry::instance().create(top.type);
+    View* view = registry_ ? registry_->create(top.type, context_ ? *context_ : emptyContext()) : nullptr;
     if (!view) {
         // Only registered types reach the stack; a type removed since is
         // dropped so the navigator never stays without a screen.

@@ -23,6 +23,8 @@ namespace fm::ui {
 
 class ActionBar;
 class View;
+class ViewRegistry;
+struct ScreenContext;
 
 class ViewNavigator : public QWidget {
     Q_OBJECT
@@ -35,6 +37,15 @@ public:
 
     explicit ViewNavigator(QWidget* parent = nullptr);
     ~ViewNavigator() override;
+
+    // The screen types it can build and the context it builds them with;
+    // both outlive the navigator (the tabbed frame sets its own). Without a
+    // registry no type is known.
+    void setViewRegistry(const ViewRegistry* registry) { registry_ = registry; }
+    const ViewRegistry* viewRegistry() const { return registry_; }
+    void setScreenContext(const ScreenContext* context) { context_ = context; }
+    const ScreenContext* screenContext() const { return context_; }
+    bool knowsType(const QString& typeName) const;
 
     // The first screen: its type and the data it is built with. Taken when
     // the navigator first needs a screen and its stack is empty.
@@ -104,6 +115,8 @@ private:
     void ensureFirstEntry();
     void updateActionBar();
 
+    const ViewRegistry* registry_ = nullptr;
+    const ScreenContext* context_ = nullptr;
     QString firstView_;
     Record firstViewData_;
     QString label_;
