@@ -150,7 +150,7 @@ TEST(DeviceProfiles, UnknownNameGivesNone) {
 
 // ---- resources
 
-TEST(Resources, EveryTabIconIsAValidSvg) {
+TEST(Resources, EveryIconIsAValidSvg) {
     resources::initialise();
     for (const QString& name : resources::iconNames()) {
         SCOPED_TRACE(name.toStdString());

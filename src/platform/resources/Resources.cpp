@@ -20,7 +20,11 @@ void initialise() {
 QString iconPath(const QString& name) { return QStringLiteral(":/icons/") + name + QStringLiteral(".svg"); }
 
 QStringList iconNames() {
-    return {"Icon_R", "Icon_Akne", "Icon_Lippenstift", "Icon_A_Z", "Icon_CB", "Icon_Stern", "Icon_Haus"};
+    return {"Icon_R", "Icon_Akne", "Icon_Lippenstift", "Icon_A_Z", "Icon_CB", "Icon_Stern", "Icon_Haus",
+            // the screens' buttons and the rows' pictures
+            "Icon_Back", "Icon_Impressum", "Icon_NoAds", "icon_Stern_SW", "icon_Stern_F", "icon_Stift",
+            "icon_Stift_R", "Icon_Bullet", "Icon_Bullet_klein", "Icon_CB_0", "Icon_CB_1", "Icon_Link",
+            "Icon_Minus", "Icon_Minus_W"};
 }
 
 QString robotoFile(const QString& fileName) {
