@@ -1,19 +1,16 @@
 #include "views/StandardView.h"
 
-#include <QVBoxLayout>
-
+#include "platform/ui/Group.h"
 #include "platform/ui/Label.h"
 
 namespace fm {
 
 StandardView::StandardView(const ui::ScreenContext& context, QWidget* parent) : ui::View(context, parent) {
     setObjectName(QStringLiteral("StandardView"));
-    auto* layout = new QVBoxLayout(this);
-    label_ = new ui::Label(this);
+    label_ = new ui::Label;
     label_->setObjectName(QStringLiteral("platzhalterText"));
     label_->setStyleName(QStringLiteral("Inhalt_Label_Text"));
-    layout->addWidget(label_);
-    layout->addStretch(1);
+    contentGroup()->addElement(label_);
     // The set-up runs when the screen is initialised.
     connect(this, &ui::View::initialize, this, &StandardView::creationCompleteHandler);
 }

@@ -1,8 +1,19 @@
 #include "platform/ui/frame/View.h"
 
+#include <QVBoxLayout>
+
+#include "platform/ui/Group.h"
+
 namespace fm::ui {
 
-View::View(const ScreenContext& context, QWidget* parent) : QWidget(parent), context_(context) {}
+View::View(const ScreenContext& context, QWidget* parent) : QWidget(parent), context_(context) {
+    auto* layout = new QVBoxLayout(this);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->setSpacing(0);
+    contentGroup_ = new VGroup(this);
+    contentGroup_->setObjectName(QStringLiteral("viewContent"));
+    layout->addWidget(contentGroup_);
+}
 
 View::~View() {
     // Content that the action bar shows is parented there; it still belongs

@@ -20,6 +20,7 @@
 namespace fm::ui {
 
 class ViewNavigator;
+class VGroup;
 
 class View : public QWidget {
     Q_OBJECT
@@ -30,6 +31,10 @@ public:
 
     // The services the screen was built with.
     const ScreenContext& context() const { return context_; }
+
+    // The screen's one root group: it fills the screen, and the screen's
+    // content goes into it (id "viewContent").
+    VGroup* contentGroup() const { return contentGroup_; }
 
     // The data the screen was pushed with. The navigator keeps what the screen
     // leaves here when it is covered and rebuilds it from that.
@@ -73,6 +78,7 @@ private:
     friend class ViewNavigator;
 
     const ScreenContext& context_;
+    VGroup* contentGroup_ = nullptr;
     Record data_;
     QString viewType_;
     ViewNavigator* navigator_ = nullptr;
