@@ -33,9 +33,9 @@
 
 namespace {
 
-using fm::catalogue::Eintrag;
+using Eintrag = fm::catalogue::RohEintrag;
 using fm::catalogue::Feld;
-using fm::catalogue::Tabelle;
+using Tabelle = fm::catalogue::RohTabelle;
 
 constexpr const char* tipp = "Erdbeer-Zahnreinigung";
 

@@ -4,6 +4,7 @@
 #include <charconv>
 #include <cmath>
 #include <optional>
+#include <span>
 #include <string>
 
 #include "Content/BewertungsHandler.h"
@@ -28,7 +29,7 @@ std::optional<std::string_view> textVon(const Record& r, std::string_view name) 
 }
 
 bool hat(const Eintrag& e, std::string_view name, std::string_view wert) {
-    const std::string_view* w = e.finde(name);
+    const std::optional<std::string_view> w = e.finde(name);
     return w && *w == wert;
 }
 
@@ -39,22 +40,28 @@ bool hatId(const Record& r, std::string_view name, std::optional<std::string_vie
 }
 
 Tabelle gruppenTabelle(const persistenzManager& store) {
-    return KatalogQuelle::aktuell().gruppen(MetadatenHandler::gibEingestellteSprachID(store));
+    return KatalogQuelle::tabelle(KatalogQuelle::Art::gruppen, MetadatenHandler::gibEingestellteSprachID(store));
 }
 Tabelle koepfeTabelle(const persistenzManager& store) {
-    return KatalogQuelle::aktuell().koepfe(MetadatenHandler::gibEingestellteSprachID(store));
+    return KatalogQuelle::tabelle(KatalogQuelle::Art::koepfe, MetadatenHandler::gibEingestellteSprachID(store));
 }
 Tabelle zeilenTabelle(const persistenzManager& store) {
-    return KatalogQuelle::aktuell().zeilen(MetadatenHandler::gibEingestellteSprachID(store));
+    return KatalogQuelle::tabelle(KatalogQuelle::Art::zeilen, MetadatenHandler::gibEingestellteSprachID(store));
 }
 
 // A new record with every field of the entry, as `Eintrag::baue` makes it
 // (the first of two equal names wins), but inserted in name order so the map
 // never searches. Entries of one table mostly share one field layout, so the
-// order found for the last layout is tried first.
-Record baue(const Eintrag& e) {
+// order found for the last layout is tried first. `zusatz` (sorted by name,
+// each name once) is set on top, as `setzeFeld` would, in the same pass.
+Record baue(const Eintrag& e, std::span<const catalogue::Feld> zusatz = {}) {
     constexpr std::uint32_t maxFelder = 32;
-    if (e.anzahl > maxFelder) return e.baue();
+    const std::uint32_t anzahl = e.size();
+    if (anzahl > maxFelder) {
+        Record r = e.baue();
+        for (const catalogue::Feld& z : zusatz) setzeFeld(r, z.name, Value(z.wert));
+        return r;
+    }
     struct Layout {
         std::string namen[maxFelder];  // copies: a table may not outlive the cache
         std::uint8_t reihenfolge[maxFelder];  // field indices in name order, duplicates left out
@@ -63,30 +70,41 @@ Record baue(const Eintrag& e) {
     };
     thread_local Layout layout;
 
-    bool gleich = layout.anzahl == e.anzahl;
-    for (std::uint32_t i = 0; gleich && i < e.anzahl; ++i) gleich = layout.namen[i] == e.felder[i].name;
+    catalogue::Feld felder[maxFelder];
+    for (std::uint32_t i = 0; i < anzahl; ++i) felder[i] = e[i];
+    bool gleich = layout.anzahl == anzahl;
+    for (std::uint32_t i = 0; gleich && i < anzahl; ++i) gleich = layout.namen[i] == felder[i].name;
     if (!gleich) {
         std::uint8_t idx[maxFelder];
         std::uint32_t n = 0;
-        for (std::uint32_t k = 0; k < e.anzahl; ++k) {
+        for (std::uint32_t k = 0; k < anzahl; ++k) {
             std::uint32_t i = n++;
-            for (; i > 0 && e.felder[k].name < e.felder[idx[i - 1]].name; --i) idx[i] = idx[i - 1];
+            for (; i > 0 && felder[k].name < felder[idx[i - 1]].name; --i) idx[i] = idx[i - 1];
             idx[i] = static_cast<std::uint8_t>(k);
         }
-        layout.anzahl = e.anzahl;
+        layout.anzahl = anzahl;
         layout.eindeutig = 0;
         for (std::uint32_t i = 0; i < n; ++i) {
-            layout.namen[i] = e.felder[i].name;
-            if (i > 0 && e.felder[idx[i]].name == e.felder[idx[i - 1]].name) continue;
+            layout.namen[i] = felder[i].name;
+            if (i > 0 && felder[idx[i]].name == felder[idx[i - 1]].name) continue;
             layout.reihenfolge[layout.eindeutig++] = idx[i];
         }
     }
     Record r;
-    r.reserve(layout.eindeutig);
+    r.reserve(layout.eindeutig + zusatz.size());
+    // Merge the entry's fields (in name order) with the additions (in name order).
+    std::size_t z = 0;
     for (std::uint32_t i = 0; i < layout.eindeutig; ++i) {
-        const catalogue::Feld& f = e.felder[layout.reihenfolge[i]];
+        const catalogue::Feld& f = felder[layout.reihenfolge[i]];
+        for (; z < zusatz.size() && zusatz[z].name < f.name; ++z)
+            r.emplace_hint(r.end(), std::string(zusatz[z].name), Value(zusatz[z].wert));
+        if (z < zusatz.size() && zusatz[z].name == f.name) {
+            r.emplace_hint(r.end(), std::string(f.name), Value(zusatz[z++].wert));
+            continue;
+        }
         r.emplace_hint(r.end(), std::string(f.name), Value(f.wert));
     }
+    for (; z < zusatz.size(); ++z) r.emplace_hint(r.end(), std::string(zusatz[z].name), Value(zusatz[z].wert));
     return r;
 }
 
@@ -97,12 +115,12 @@ RecordList baueAlle(const Tabelle& t) {
     return liste;
 }
 
+using catalogue::Schluesselfeld;
+
 // The last entry whose field equals the id, in table order.
-const Eintrag* letzterTreffer(const Tabelle& t, std::string_view feldName, std::string_view id) {
-    const Eintrag* treffer = nullptr;
-    for (const Eintrag& e : t)
-        if (hat(e, feldName, id)) treffer = &e;
-    return treffer;
+const Eintrag* letzterTreffer(const Tabelle& t, Schluesselfeld feld, std::string_view id) {
+    const std::span<const std::uint32_t> treffer = t.treffer(feld, id);
+    return treffer.empty() ? nullptr : &t[treffer.back()];
 }
 
 std::string speicherSchluessel(std::string_view id, const persistenzManager& store) {
@@ -131,11 +149,13 @@ bool haengeAn(const RecordList& neue, std::string_view id, persistenzManager& st
 // A sub-group listed like a head: its record plus `ViewID`, `ViewTitel` and
 // `ViewSubtitel` taken from its id, title and subtitle.
 Record unterGruppenEintrag(const Eintrag& g) {
-    Record r = baue(g);
-    if (const std::string_view* w = g.finde("ViewGruppeID")) setzeFeld(r, "ViewID", Value(*w));
-    if (const std::string_view* w = g.finde("ViewGruppeTitel")) setzeFeld(r, "ViewTitel", Value(*w));
-    if (const std::string_view* w = g.finde("Subtitel")) setzeFeld(r, "ViewSubtitel", Value(*w));
-    return r;
+    // In name order: ViewID, ViewSubtitel, ViewTitel.
+    catalogue::Feld zusatz[3];
+    std::size_t n = 0;
+    if (const auto w = g.finde("ViewGruppeID")) zusatz[n++] = {"ViewID", *w};
+    if (const auto w = g.finde("Subtitel")) zusatz[n++] = {"ViewSubtitel", *w};
+    if (const auto w = g.finde("ViewGruppeTitel")) zusatz[n++] = {"ViewTitel", *w};
+    return baue(g, {zusatz, n});
 }
 
 Record notizZeile(std::string_view viewID, const char* zeile, const std::string& inhalt, const char* typ,
@@ -180,16 +200,17 @@ RecordList ViewHandler::gibAlle_Initalen_View_Inhalte(const persistenzManager& s
 }
 
 // ---------------------------------------------------------------- lookups
-// The lookups scan the static tables and build records only for what they
-// return; the outcome is that of building every record and filtering.
+// The lookups find their entries through the tables' index and build records
+// only for what they return; the outcome is that of building every record,
+// scanning and filtering.
 
 ViewGruppenKopf ViewHandler::gibViewGruppenDetails(std::string_view gruppeID, const persistenzManager& store) {
-    const Eintrag* e = letzterTreffer(gruppenTabelle(store), "ViewGruppeID", gruppeID);
+    const Eintrag* e = letzterTreffer(gruppenTabelle(store), Schluesselfeld::ViewGruppeID, gruppeID);
     return e ? baue(*e) : Record{};
 }
 
 ViewKopf ViewHandler::gibKopf(std::string_view viewID, const persistenzManager& store) {
-    const Eintrag* e = letzterTreffer(koepfeTabelle(store), "ViewID", viewID);
+    const Eintrag* e = letzterTreffer(koepfeTabelle(store), Schluesselfeld::ViewID, viewID);
     return e ? baue(*e) : Record{};
 }
 
@@ -199,8 +220,11 @@ RecordList ViewHandler::gibViewKoepfeAusGruppe(const ViewGruppenKopf& gruppe, st
     const std::optional<std::string_view> gruppeID = textVon(gruppe, "ViewGruppeID");
     if (gruppeID) {
         std::optional<bool> bewertet;  // read once, and only when a reward head turns up
-        for (const Eintrag& e : koepfeTabelle(store)) {
-            if (!hat(e, "ViewGruppeID", *gruppeID)) continue;
+        const Tabelle koepfe = koepfeTabelle(store);
+        const std::span<const std::uint32_t> treffer = koepfe.treffer(Schluesselfeld::ViewGruppeID, *gruppeID);
+        liste.reserve(treffer.size());
+        for (const std::uint32_t i : treffer) {
+            const Eintrag& e = koepfe[i];
             if (hat(e, "NachBewertung", "x")) {
                 if (!bewertet) bewertet = BewertungsHandler::istAppBewertet(store);
                 if (!*bewertet) continue;
@@ -214,8 +238,10 @@ RecordList ViewHandler::gibViewKoepfeAusGruppe(const ViewGruppenKopf& gruppe, st
                      std::make_move_iterator(gespeichert.end()));
     }
     if (istGesetzt(gruppe, "MitSubGruppen") && gruppeID) {
-        for (const Eintrag& g : gruppenTabelle(store))
-            if (hat(g, "SuperGruppe", *gruppeID)) liste.push_back(unterGruppenEintrag(g));
+        const Tabelle gruppen = gruppenTabelle(store);
+        const std::span<const std::uint32_t> treffer = gruppen.treffer(Schluesselfeld::SuperGruppe, *gruppeID);
+        liste.reserve(liste.size() + treffer.size());
+        for (const std::uint32_t i : treffer) liste.push_back(unterGruppenEintrag(gruppen[i]));
     }
     if (sortName != keineSortiereung) sortiereListe(liste, sortName, false);
     return liste;
@@ -240,8 +266,11 @@ RecordList ViewHandler::gibInhalteVonView(const ViewKopf& kopf, std::string_view
     if (!viewID) return {};
 
     RecordList liste;
-    for (const Eintrag& e : zeilenTabelle(store)) {
-        if (!hat(e, "ViewID", *viewID)) continue;
+    const Tabelle zeilen = zeilenTabelle(store);
+    const std::span<const std::uint32_t> treffer = zeilen.treffer(Schluesselfeld::ViewID, *viewID);
+    liste.reserve(treffer.size() + 6);
+    for (const std::uint32_t i : treffer) {
+        const Eintrag& e = zeilen[i];
         // A row without text is never listed; a missing `Inhalt` counts as empty.
         const std::string_view inhalt = e.wert("Inhalt");
         if (inhalt.empty()) continue;
@@ -278,12 +307,14 @@ bool ViewHandler::pruefeIstViewInGruppe(const ViewKopf& kopf, std::string_view g
     const std::optional<std::string_view> viewID = textVon(kopf, "ViewID");
     if (!viewID) return false;
     const Tabelle gruppen = gruppenTabelle(store);
-    const Eintrag* gruppe = letzterTreffer(gruppen, "ViewGruppeID", gruppeID);
+    const Eintrag* gruppe = letzterTreffer(gruppen, Schluesselfeld::ViewGruppeID, gruppeID);
     if (!gruppe) return false;  // an empty group record lists nothing
 
     std::optional<bool> bewertet;
-    for (const Eintrag& e : koepfeTabelle(store)) {
-        if (!hat(e, "ViewGruppeID", gruppeID) || !hat(e, "ViewID", *viewID)) continue;
+    const Tabelle koepfe = koepfeTabelle(store);
+    for (const std::uint32_t i : koepfe.treffer(Schluesselfeld::ViewGruppeID, gruppeID)) {
+        const Eintrag& e = koepfe[i];
+        if (!hat(e, "ViewID", *viewID)) continue;
         if (hat(e, "NachBewertung", "x")) {
             if (!bewertet) bewertet = BewertungsHandler::istAppBewertet(store);
             if (!*bewertet) continue;
@@ -296,8 +327,8 @@ bool ViewHandler::pruefeIstViewInGruppe(const ViewKopf& kopf, std::string_view g
     }
     if (hat(*gruppe, "MitSubGruppen", "x")) {
         // A sub-group entry's `ViewID` is the sub-group's id.
-        for (const Eintrag& g : gruppen)
-            if (hat(g, "SuperGruppe", gruppeID) && hat(g, "ViewGruppeID", *viewID)) return true;
+        for (const std::uint32_t i : gruppen.treffer(Schluesselfeld::SuperGruppe, gruppeID))
+            if (hat(gruppen[i], "ViewGruppeID", *viewID)) return true;
     }
     return false;
 }

@@ -1,0 +1,128 @@
+#include "catalogue/Packen.h"
+
+#include <array>
+#include <cstring>
+#include <limits>
+#include <map>
+#include <stdexcept>
+#include <string_view>
+#include <unordered_map>
+
+namespace fm::catalogue {
+
+Bild packe(std::span<const RohTabelle> tabellen) {
+    // Per table and indexed field: value -> positions of the entries whose
+    // first field of that name holds it, ordered by the value's bytes.
+    using Verzeichnis = std::map<std::string_view, std::vector<std::uint32_t>>;
+    std::vector<std::array<Verzeichnis, schluesselfelder>> verzeichnisse(tabellen.size());
+    std::size_t nEintraege = 0, nFelder = 0, nSchluessel = 0, nPositionen = 0;
+    for (std::size_t t = 0; t < tabellen.size(); ++t) {
+        nEintraege += tabellen[t].size();
+        for (std::uint32_t i = 0; i < tabellen[t].size(); ++i) {
+            const RohEintrag& e = tabellen[t].eintraege[i];
+            nFelder += e.anzahl;
+            for (std::size_t f = 0; f < schluesselfelder; ++f) {
+                for (const Feld& feld : e) {
+                    if (feld.name != schluesselName[f]) continue;
+                    verzeichnisse[t][f][feld.wert].push_back(i);
+                    ++nPositionen;
+                    break;
+                }
+            }
+        }
+        for (const Verzeichnis& v : verzeichnisse[t]) nSchluessel += v.size();
+    }
+
+    // Every part holds at least one element, so a block can be written as
+    // arrays; the filler is never referred to.
+    Bild b;
+    b.eintraege.reserve(std::max<std::size_t>(nEintraege, 1));
+    b.felder.reserve(std::max<std::size_t>(nFelder, 1));
+    b.schluessel.reserve(std::max<std::size_t>(nSchluessel, 1));
+    b.positionen.reserve(std::max<std::size_t>(nPositionen, 1));
+    const std::size_t abFeldern = std::max<std::size_t>(nEintraege, 1) * sizeof(Eintrag);
+    const std::size_t abSchluesseln = abFeldern + std::max<std::size_t>(nFelder, 1) * sizeof(FeldEintrag);
+    const std::size_t abPositionen = abSchluesseln + std::max<std::size_t>(nSchluessel, 1) * sizeof(Schluessel);
+    const std::size_t abText = abPositionen + std::max<std::size_t>(nPositionen, 1) * sizeof(std::uint32_t);
+
+    std::unordered_map<std::string_view, std::size_t> gesehen;  // text -> its place in the text area
+    auto verweis = [](std::size_t von, std::size_t nach, std::size_t anzahl) {
+        constexpr auto grenze = static_cast<std::size_t>(std::numeric_limits<std::int32_t>::max());
+        if (nach > grenze || von > grenze || anzahl > grenze) throw std::length_error("catalogue data beyond 2 GiB");
+        return Verweis{static_cast<std::int32_t>(static_cast<std::int64_t>(nach) - static_cast<std::int64_t>(von)),
+                       static_cast<std::uint32_t>(anzahl)};
+    };
+    auto text = [&](std::size_t von, std::string_view s) {
+        auto [it, neu] = gesehen.try_emplace(s, b.text.size());
+        if (neu) b.text.append(s);
+        return verweis(von, abText + it->second, s.size());
+    };
+
+    for (std::size_t t = 0; t < tabellen.size(); ++t) {
+        Teil teil;
+        teil.ersterEintrag = static_cast<std::uint32_t>(b.eintraege.size());
+        teil.eintraege = static_cast<std::uint32_t>(tabellen[t].size());
+        for (const RohEintrag& e : tabellen[t]) {
+            const std::size_t hier = b.eintraege.size() * sizeof(Eintrag);
+            b.eintraege.push_back({verweis(hier, abFeldern + b.felder.size() * sizeof(FeldEintrag), e.anzahl)});
+            for (const Feld& f : e) {
+                const std::size_t feldHier = abFeldern + b.felder.size() * sizeof(FeldEintrag);
+                FeldEintrag fe{};
+                fe.name = text(feldHier + offsetof(FeldEintrag, name), f.name);
+                fe.wert = text(feldHier + offsetof(FeldEintrag, wert), f.wert);
+                b.felder.push_back(fe);
+            }
+        }
+        for (std::size_t f = 0; f < schluesselfelder; ++f) {
+            teil.ersterSchluessel[f] = static_cast<std::uint32_t>(b.schluessel.size());
+            teil.schluessel[f] = static_cast<std::uint32_t>(verzeichnisse[t][f].size());
+            for (const auto& [wert, positionen] : verzeichnisse[t][f]) {
+                const std::size_t hier = abSchluesseln + b.schluessel.size() * sizeof(Schluessel);
+                Schluessel s{};
+                s.wert = text(hier + offsetof(Schluessel, wert), wert);
+                s.treffer = verweis(hier + offsetof(Schluessel, treffer),
+                                    abPositionen + b.positionen.size() * sizeof(std::uint32_t), positionen.size());
+                b.schluessel.push_back(s);
+                b.positionen.insert(b.positionen.end(), positionen.begin(), positionen.end());
+            }
+        }
+        b.teile.push_back(teil);
+    }
+    if (b.eintraege.empty()) b.eintraege.push_back({});
+    if (b.felder.empty()) b.felder.push_back({});
+    if (b.schluessel.empty()) b.schluessel.push_back({});
+    if (b.positionen.empty()) b.positionen.push_back(0);
+    if (b.abText() > static_cast<std::size_t>(std::numeric_limits<std::int32_t>::max()) ||
+        b.groesse() > static_cast<std::size_t>(std::numeric_limits<std::int32_t>::max()))
+        throw std::length_error("catalogue data beyond 2 GiB");
+    return b;
+}
+
+namespace {
+
+template <class T>
+void kopiere(std::byte* ziel, const std::vector<T>& teil) {
+    if (!teil.empty()) std::memcpy(ziel, teil.data(), teil.size() * sizeof(T));
+}
+
+}  // namespace
+
+Block::Block(const Bild& bild)
+    : daten_(new std::byte[std::max<std::size_t>(bild.groesse(), 1)]),
+      teile_(bild.teile),
+      abSchluesseln_(bild.abSchluesseln()) {
+    std::byte* d = daten_.get();
+    kopiere(d, bild.eintraege);
+    kopiere(d + bild.abFeldern(), bild.felder);
+    kopiere(d + bild.abSchluesseln(), bild.schluessel);
+    kopiere(d + bild.abPositionen(), bild.positionen);
+    if (!bild.text.empty()) std::memcpy(d + bild.abText(), bild.text.data(), bild.text.size());
+}
+
+Tabelle Block::tabelle(std::size_t i) const {
+    if (i >= teile_.size()) return {};
+    return Tabelle::aus(reinterpret_cast<const Eintrag*>(daten_.get()),
+                        reinterpret_cast<const Schluessel*>(daten_.get() + abSchluesseln_), teile_[i]);
+}
+
+}  // namespace fm::catalogue
