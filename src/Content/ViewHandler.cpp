@@ -50,52 +50,16 @@ Tabelle zeilenTabelle(const persistenzManager& store) {
 }
 
 // A new record with every field of the entry, as `Eintrag::baue` makes it
-// (the first of two equal names wins), but inserted in name order so the map
-// never searches. Entries of one table mostly share one field layout, so the
-// order found for the last layout is tried first. `zusatz` (sorted by name,
-// each name once) is set on top, as `setzeFeld` would, in the same pass.
+// (the first of two equal names wins), inserted in the name order stored with
+// the entry so the record never searches. `zusatz` (sorted by name, each name
+// once) is set on top, as `setzeFeld` would, in the same pass.
 Record baue(const Eintrag& e, std::span<const catalogue::Feld> zusatz = {}) {
-    constexpr std::uint32_t maxFelder = 32;
-    const std::uint32_t anzahl = e.size();
-    if (anzahl > maxFelder) {
-        Record r = e.baue();
-        for (const catalogue::Feld& z : zusatz) setzeFeld(r, z.name, Value(z.wert));
-        return r;
-    }
-    struct Layout {
-        std::string namen[maxFelder];  // copies: a table may not outlive the cache
-        std::uint8_t reihenfolge[maxFelder];  // field indices in name order, duplicates left out
-        std::uint32_t anzahl = 0;
-        std::uint32_t eindeutig = 0;
-    };
-    thread_local Layout layout;
-
-    catalogue::Feld felder[maxFelder];
-    for (std::uint32_t i = 0; i < anzahl; ++i) felder[i] = e[i];
-    bool gleich = layout.anzahl == anzahl;
-    for (std::uint32_t i = 0; gleich && i < anzahl; ++i) gleich = layout.namen[i] == felder[i].name;
-    if (!gleich) {
-        std::uint8_t idx[maxFelder];
-        std::uint32_t n = 0;
-        for (std::uint32_t k = 0; k < anzahl; ++k) {
-            std::uint32_t i = n++;
-            for (; i > 0 && felder[k].name < felder[idx[i - 1]].name; --i) idx[i] = idx[i - 1];
-            idx[i] = static_cast<std::uint8_t>(k);
-        }
-        layout.anzahl = anzahl;
-        layout.eindeutig = 0;
-        for (std::uint32_t i = 0; i < n; ++i) {
-            layout.namen[i] = felder[i].name;
-            if (i > 0 && felder[idx[i]].name == felder[idx[i - 1]].name) continue;
-            layout.reihenfolge[layout.eindeutig++] = idx[i];
-        }
-    }
+    const std::span<const std::uint16_t> ordnung = e.namensordnung();
     Record r;
-    r.reserve(layout.eindeutig + zusatz.size());
-    // Merge the entry's fields (in name order) with the additions (in name order).
+    r.reserve(ordnung.size() + zusatz.size());
     std::size_t z = 0;
-    for (std::uint32_t i = 0; i < layout.eindeutig; ++i) {
-        const catalogue::Feld& f = felder[layout.reihenfolge[i]];
+    for (const std::uint16_t i : ordnung) {
+        const catalogue::Feld f = e[i];
         for (; z < zusatz.size() && zusatz[z].name < f.name; ++z)
             r.emplace_hint(r.end(), std::string(zusatz[z].name), Value(zusatz[z].wert));
         if (z < zusatz.size() && zusatz[z].name == f.name) {

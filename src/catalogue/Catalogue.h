@@ -45,9 +45,13 @@ struct FeldEintrag {
     Feld feld() const { return {name.text(), wert.text()}; }
 };
 
-// One record of a table: its fields in table order.
+// One record of a table: its fields in table order, and the order of its
+// field names (the first of two equal names only) worked out when packed.
 struct Eintrag {
-    Verweis felder;  // to FeldEintrag
+    Verweis felder;   // to FeldEintrag
+    Verweis ordnung;  // to std::uint16_t field positions, by name
+
+    std::span<const std::uint16_t> namensordnung() const { return {ordnung.ziel<std::uint16_t>(), ordnung.anzahl}; }
 
     class Iterator {
     public:
@@ -90,8 +94,11 @@ struct Eintrag {
     // A new record with every field of this entry (the first of two equal names wins).
     Record baue() const {
         Record r;
-        r.reserve(size());
-        for (const Feld f : *this) r.emplace_hint(r.end(), std::string(f.name), Value(f.wert));
+        r.reserve(ordnung.anzahl);
+        for (const std::uint16_t i : namensordnung()) {
+            const Feld f = (*this)[i];
+            r.emplace_hint(r.end(), std::string(f.name), Value(f.wert));
+        }
         return r;
     }
 };

@@ -1,5 +1,6 @@
 #include "catalogue/Packen.h"
 
+#include <algorithm>
 #include <array>
 #include <cstring>
 #include <limits>
@@ -16,11 +17,26 @@ Bild packe(std::span<const RohTabelle> tabellen) {
     using Verzeichnis = std::map<std::string_view, std::vector<std::uint32_t>>;
     std::vector<std::array<Verzeichnis, schluesselfelder>> verzeichnisse(tabellen.size());
     std::size_t nEintraege = 0, nFelder = 0, nSchluessel = 0, nPositionen = 0;
+    // Per entry: its field positions in name order, the first of equal names
+    // only (a stable sort keeps table order among equal names).
+    std::vector<std::vector<std::uint16_t>> ordnungVon;
+    std::map<std::vector<std::uint16_t>, std::size_t> ordnungen;  // order -> its place, each stored once
+    std::size_t nOrdnungen = 0;
     for (std::size_t t = 0; t < tabellen.size(); ++t) {
         nEintraege += tabellen[t].size();
         for (std::uint32_t i = 0; i < tabellen[t].size(); ++i) {
             const RohEintrag& e = tabellen[t].eintraege[i];
             nFelder += e.anzahl;
+            if (e.anzahl > std::numeric_limits<std::uint16_t>::max()) throw std::length_error("entry with too many fields");
+            std::vector<std::uint16_t> o(e.anzahl);
+            for (std::uint16_t k = 0; k < e.anzahl; ++k) o[k] = k;
+            std::stable_sort(o.begin(), o.end(),
+                             [&](std::uint16_t a, std::uint16_t b) { return e.felder[a].name < e.felder[b].name; });
+            o.erase(std::unique(o.begin(), o.end(),
+                                [&](std::uint16_t a, std::uint16_t b) { return e.felder[a].name == e.felder[b].name; }),
+                    o.end());
+            if (ordnungen.try_emplace(o, nOrdnungen).second) nOrdnungen += o.size();
+            ordnungVon.push_back(std::move(o));
             for (std::size_t f = 0; f < schluesselfelder; ++f) {
                 for (const Feld& feld : e) {
                     if (feld.name != schluesselName[f]) continue;
@@ -40,10 +56,16 @@ Bild packe(std::span<const RohTabelle> tabellen) {
     b.felder.reserve(std::max<std::size_t>(nFelder, 1));
     b.schluessel.reserve(std::max<std::size_t>(nSchluessel, 1));
     b.positionen.reserve(std::max<std::size_t>(nPositionen, 1));
+    b.ordnungen.reserve(std::max<std::size_t>(nOrdnungen, 1));
     const std::size_t abFeldern = std::max<std::size_t>(nEintraege, 1) * sizeof(Eintrag);
     const std::size_t abSchluesseln = abFeldern + std::max<std::size_t>(nFelder, 1) * sizeof(FeldEintrag);
     const std::size_t abPositionen = abSchluesseln + std::max<std::size_t>(nSchluessel, 1) * sizeof(Schluessel);
-    const std::size_t abText = abPositionen + std::max<std::size_t>(nPositionen, 1) * sizeof(std::uint32_t);
+    const std::size_t abOrdnungen = abPositionen + std::max<std::size_t>(nPositionen, 1) * sizeof(std::uint32_t);
+    const std::size_t abText = abOrdnungen + std::max<std::size_t>(nOrdnungen, 1) * sizeof(std::uint16_t);
+    for (const auto& [o, platz] : ordnungen) {
+        if (b.ordnungen.size() < platz + o.size()) b.ordnungen.resize(platz + o.size());
+        std::copy(o.begin(), o.end(), b.ordnungen.begin() + static_cast<std::ptrdiff_t>(platz));
+    }
 
     std::unordered_map<std::string_view, std::size_t> gesehen;  // text -> its place in the text area
     auto verweis = [](std::size_t von, std::size_t nach, std::size_t anzahl) {
@@ -64,7 +86,11 @@ Bild packe(std::span<const RohTabelle> tabellen) {
         teil.eintraege = static_cast<std::uint32_t>(tabellen[t].size());
         for (const RohEintrag& e : tabellen[t]) {
             const std::size_t hier = b.eintraege.size() * sizeof(Eintrag);
-            b.eintraege.push_back({verweis(hier, abFeldern + b.felder.size() * sizeof(FeldEintrag), e.anzahl)});
+            const std::vector<std::uint16_t>& o = ordnungVon[b.eintraege.size()];
+            b.eintraege.push_back({verweis(hier + offsetof(Eintrag, felder),
+                                           abFeldern + b.felder.size() * sizeof(FeldEintrag), e.anzahl),
+                                   verweis(hier + offsetof(Eintrag, ordnung),
+                                           abOrdnungen + ordnungen.at(o) * sizeof(std::uint16_t), o.size())});
             for (const Feld& f : e) {
                 const std::size_t feldHier = abFeldern + b.felder.size() * sizeof(FeldEintrag);
                 FeldEintrag fe{};
@@ -92,6 +118,7 @@ Bild packe(std::span<const RohTabelle> tabellen) {
     if (b.felder.empty()) b.felder.push_back({});
     if (b.schluessel.empty()) b.schluessel.push_back({});
     if (b.positionen.empty()) b.positionen.push_back(0);
+    if (b.ordnungen.empty()) b.ordnungen.push_back(0);
     if (b.abText() > static_cast<std::size_t>(std::numeric_limits<std::int32_t>::max()) ||
         b.groesse() > static_cast<std::size_t>(std::numeric_limits<std::int32_t>::max()))
         throw std::length_error("catalogue data beyond 2 GiB");
@@ -116,6 +143,7 @@ Block::Block(const Bild& bild)
     kopiere(d + bild.abFeldern(), bild.felder);
     kopiere(d + bild.abSchluesseln(), bild.schluessel);
     kopiere(d + bild.abPositionen(), bild.positionen);
+    kopiere(d + bild.abOrdnungen(), bild.ordnungen);
     if (!bild.text.empty()) std::memcpy(d + bild.abText(), bild.text.data(), bild.text.size());
 }
 

@@ -1,7 +1,7 @@
 #pragma once
 // Lays tables out as one block of catalogue data (see Catalogue.h): entries,
-// fields, index keys, index positions and one text area in that order, each
-// text stored once. The generator writes such a block as static data; tables
+// fields, index keys, index positions, name orders and one text area in that
+// order, each text and each name order stored once. The generator writes such a block as static data; tables
 // given at run time (test tables) are packed into a block on the heap.
 
 #include <cstdint>
@@ -41,19 +41,21 @@ struct RohTabelle {
 };
 
 // The parts of a block, each distance already worked out for the layout
-// "entries, fields, keys, positions, text" without gaps.
+// "entries, fields, keys, positions, name orders, text" without gaps.
 struct Bild {
     std::vector<Eintrag> eintraege;
     std::vector<FeldEintrag> felder;
     std::vector<Schluessel> schluessel;
     std::vector<std::uint32_t> positionen;
+    std::vector<std::uint16_t> ordnungen;
     std::string text;
     std::vector<Teil> teile;  // one per table given
 
     std::size_t abFeldern() const { return eintraege.size() * sizeof(Eintrag); }
     std::size_t abSchluesseln() const { return abFeldern() + felder.size() * sizeof(FeldEintrag); }
     std::size_t abPositionen() const { return abSchluesseln() + schluessel.size() * sizeof(Schluessel); }
-    std::size_t abText() const { return abPositionen() + positionen.size() * sizeof(std::uint32_t); }
+    std::size_t abOrdnungen() const { return abPositionen() + positionen.size() * sizeof(std::uint32_t); }
+    std::size_t abText() const { return abOrdnungen() + ordnungen.size() * sizeof(std::uint16_t); }
     std::size_t groesse() const { return abText() + text.size(); }
 };
 

@@ -146,18 +146,21 @@ int main(int argc, char** argv) {
          "    Eintrag eintraege["
       << bild.eintraege.size() << "];\n    FeldEintrag felder[" << bild.felder.size()
       << "];\n    Schluessel schluessel[" << bild.schluessel.size() << "];\n    std::uint32_t positionen["
-      << bild.positionen.size() << "];\n    char text[" << bild.text.size() + 1 << "];\n};\n"
+      << bild.positionen.size() << "];\n    std::uint16_t ordnungen[" << bild.ordnungen.size()
+      << "];\n    char text[" << bild.text.size() + 1 << "];\n};\n"
       << "static_assert(sizeof(Eintrag) == " << sizeof(fm::catalogue::Eintrag)
       << " && sizeof(FeldEintrag) == " << sizeof(fm::catalogue::FeldEintrag)
       << " && sizeof(Schluessel) == " << sizeof(fm::catalogue::Schluessel) << ");\n"
       << "static_assert(offsetof(Daten, felder) == " << bild.abFeldern() << " && offsetof(Daten, schluessel) == "
       << bild.abSchluesseln() << " && offsetof(Daten, positionen) == " << bild.abPositionen()
-      << " && offsetof(Daten, text) == " << bild.abText() << ");\n\n";
+      << " && offsetof(Daten, ordnungen) == " << bild.abOrdnungen() << " && offsetof(Daten, text) == " << bild.abText() << ");\n\n";
     auto verweis = [&](const fm::catalogue::Verweis& v) { o << "{" << v.abstand << ", " << v.anzahl << "}"; };
     o << "constexpr Daten daten = {\n    {";
     for (std::size_t i = 0; i < bild.eintraege.size(); ++i) {
-        o << (i % 8 == 0 ? "\n     " : " ") << "{";
+        o << (i % 4 == 0 ? "\n     " : " ") << "{";
         verweis(bild.eintraege[i].felder);
+        o << ", ";
+        verweis(bild.eintraege[i].ordnung);
         o << "},";
     }
     o << "},\n    {";
@@ -179,6 +182,9 @@ int main(int argc, char** argv) {
     o << "},\n    {";
     for (std::size_t i = 0; i < bild.positionen.size(); ++i)
         o << (i % 16 == 0 ? "\n     " : " ") << bild.positionen[i] << ",";
+    o << "},\n    {";
+    for (std::size_t i = 0; i < bild.ordnungen.size(); ++i)
+        o << (i % 16 == 0 ? "\n     " : " ") << bild.ordnungen[i] << ",";
     o << "},\n";
     for (std::size_t i = 0; i < bild.text.size(); i += 96) o << "    " << literal(bild.text.substr(i, 96)) << "\n";
     if (bild.text.empty()) o << "    \"\"\n";
