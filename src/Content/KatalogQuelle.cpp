@@ -6,6 +6,8 @@
 #include <string>
 #include <tuple>
 
+#include "platform/collation/Collation.h"
+
 namespace fm {
 namespace {
 
@@ -32,7 +34,7 @@ catalogue::Tabelle KatalogQuelle::tabelle(Art art, std::string_view sprachID) {
         catalogue::RohTabelle (*lies)(std::string_view) =
             art == Art::gruppen ? installiert->gruppen : art == Art::koepfe ? installiert->koepfe : installiert->zeilen;
         const catalogue::RohTabelle roh = lies ? lies(sprachID) : catalogue::RohTabelle{};
-        it = gepackt.emplace(std::move(schluessel), std::make_unique<catalogue::Block>(catalogue::packe({&roh, 1})))
+        it = gepackt.emplace(std::move(schluessel), std::make_unique<catalogue::Block>(catalogue::packe({&roh, 1}, &collation::vergleiche)))
                  .first;
     }
     return it->second->tabelle(0);

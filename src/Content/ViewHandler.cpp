@@ -122,6 +122,35 @@ Record unterGruppenEintrag(const Eintrag& g) {
     return baue(g, {zusatz, n});
 }
 
+// The "ViewTitel" a head's record gets, and a sub-group entry's.
+std::string_view kopfTitel(const Eintrag& e) { return e.wert("ViewTitel"); }
+std::string_view unterGruppenTitel(const Eintrag& g) {
+    const std::optional<std::string_view> w = g.finde("ViewGruppeTitel");
+    return w ? *w : g.wert("ViewTitel");
+}
+
+// Puts `reihe` (positions in table order, part of a list) in the order a
+// stable sort by title gives it, taken from `vorschlag` (all positions of its
+// key in a proposed title order). Every neighbouring pair is checked: a
+// proposal that is not exactly that order (or none) leaves `reihe` as it was
+// and gives false.
+bool ordneNachVorschlag(std::vector<std::uint32_t>& reihe, std::span<const std::uint32_t> vorschlag, const Tabelle& t,
+                        std::string_view (*titel)(const Eintrag&)) {
+    if (reihe.size() < 2) return true;
+    if (vorschlag.size() < reihe.size()) return false;
+    std::vector<std::uint32_t> geordnet;
+    geordnet.reserve(reihe.size());
+    for (const std::uint32_t i : vorschlag)
+        if (std::binary_search(reihe.begin(), reihe.end(), i)) geordnet.push_back(i);
+    if (geordnet.size() != reihe.size()) return false;
+    for (std::size_t k = 1; k < geordnet.size(); ++k) {
+        const int c = collation::vergleiche(titel(t[geordnet[k - 1]]), titel(t[geordnet[k]]));
+        if (c > 0 || (c == 0 && geordnet[k - 1] > geordnet[k])) return false;
+    }
+    reihe = std::move(geordnet);
+    return true;
+}
+
 Record notizZeile(std::string_view viewID, const char* zeile, const std::string& inhalt, const char* typ,
                   const char* typWert) {
     Record r;
@@ -180,33 +209,53 @@ ViewKopf ViewHandler::gibKopf(std::string_view viewID, const persistenzManager& 
 
 RecordList ViewHandler::gibViewKoepfeAusGruppe(const ViewGruppenKopf& gruppe, std::string_view sortName,
                                                const persistenzManager& store) {
-    RecordList liste;
     const std::optional<std::string_view> gruppeID = textVon(gruppe, "ViewGruppeID");
+    // The catalogue parts in list order: the group's heads (less reward heads
+    // before rating), then its sub-groups.
+    const Tabelle koepfe = koepfeTabelle(store);
+    const Tabelle gruppen = gruppenTabelle(store);
+    std::optional<bool> bewertet;  // read once, and only when a reward head turns up
+    auto gelistet = [&](std::uint32_t i) {
+        if (!hat(koepfe[i], "NachBewertung", "x")) return true;
+        if (!bewertet) bewertet = BewertungsHandler::istAppBewertet(store);
+        return *bewertet;
+    };
+    std::vector<std::uint32_t> kopfReihe, unterReihe;
     if (gruppeID) {
-        std::optional<bool> bewertet;  // read once, and only when a reward head turns up
-        const Tabelle koepfe = koepfeTabelle(store);
-        const std::span<const std::uint32_t> treffer = koepfe.treffer(Schluesselfeld::ViewGruppeID, *gruppeID);
-        liste.reserve(treffer.size());
-        for (const std::uint32_t i : treffer) {
-            const Eintrag& e = koepfe[i];
-            if (hat(e, "NachBewertung", "x")) {
-                if (!bewertet) bewertet = BewertungsHandler::istAppBewertet(store);
-                if (!*bewertet) continue;
-            }
-            liste.push_back(baue(e));
+        for (const std::uint32_t i : koepfe.treffer(Schluesselfeld::ViewGruppeID, *gruppeID))
+            if (gelistet(i)) kopfReihe.push_back(i);
+        if (istGesetzt(gruppe, "MitSubGruppen")) {
+            const std::span<const std::uint32_t> t = gruppen.treffer(Schluesselfeld::SuperGruppe, *gruppeID);
+            unterReihe.assign(t.begin(), t.end());
         }
     }
-    if (istGesetzt(gruppe, "Dynamisch")) {
-        RecordList gespeichert = gibViewKoepfeAusGruppeAusSpeicher(gruppe, keineSortiereung, store);
-        liste.insert(liste.end(), std::make_move_iterator(gespeichert.begin()),
-                     std::make_move_iterator(gespeichert.end()));
+    RecordList gespeichert;
+    if (istGesetzt(gruppe, "Dynamisch")) gespeichert = gibViewKoepfeAusGruppeAusSpeicher(gruppe, keineSortiereung, store);
+
+    RecordList liste;
+    liste.reserve(kopfReihe.size() + gespeichert.size() + unterReihe.size());
+    // By title without stored heads: each part in the title order proposed
+    // with the tables, once checked, then both parts merged.
+    if (sortName == "ViewTitel" && gespeichert.empty() && gruppeID &&
+        ordneNachVorschlag(kopfReihe, koepfe.trefferNachTitel(Schluesselfeld::ViewGruppeID, *gruppeID), koepfe,
+                           &kopfTitel) &&
+        ordneNachVorschlag(unterReihe, gruppen.trefferNachTitel(Schluesselfeld::SuperGruppe, *gruppeID), gruppen,
+                           &unterGruppenTitel)) {
+        std::size_t k = 0, u = 0;
+        while (k < kopfReihe.size() || u < unterReihe.size()) {
+            // On equal titles the head comes first: it stood first in the list.
+            if (u == unterReihe.size() ||
+                (k < kopfReihe.size() &&
+                 collation::vergleiche(kopfTitel(koepfe[kopfReihe[k]]), unterGruppenTitel(gruppen[unterReihe[u]])) <= 0))
+                liste.push_back(baue(koepfe[kopfReihe[k++]]));
+            else
+                liste.push_back(unterGruppenEintrag(gruppen[unterReihe[u++]]));
+        }
+        return liste;
     }
-    if (istGesetzt(gruppe, "MitSubGruppen") && gruppeID) {
-        const Tabelle gruppen = gruppenTabelle(store);
-        const std::span<const std::uint32_t> treffer = gruppen.treffer(Schluesselfeld::SuperGruppe, *gruppeID);
-        liste.reserve(liste.size() + treffer.size());
-        for (const std::uint32_t i : treffer) liste.push_back(unterGruppenEintrag(gruppen[i]));
-    }
+    for (const std::uint32_t i : kopfReihe) liste.push_back(baue(koepfe[i]));
+    liste.insert(liste.end(), std::make_move_iterator(gespeichert.begin()), std::make_move_iterator(gespeichert.end()));
+    for (const std::uint32_t i : unterReihe) liste.push_back(unterGruppenEintrag(gruppen[i]));
     if (sortName != keineSortiereung) sortiereListe(liste, sortName, false);
     return liste;
 }

@@ -109,10 +109,14 @@ inline constexpr std::size_t schluesselfelder = 3;
 inline constexpr std::string_view schluesselName[schluesselfelder] = {"ViewID", "ViewGruppeID", "SuperGruppe"};
 
 // One value of an indexed field and the positions (ascending) of the entries
-// whose first field of that name holds it.
+// whose first field of that name holds it; besides, when the block was packed
+// with a collation, the same positions ordered by the entries' titles (see
+// `packe`) as that collation sorted them, equal titles in table order. That
+// order is only a proposal: a lookup checks it before using it.
 struct Schluessel {
-    Verweis wert;     // to the text
-    Verweis treffer;  // to std::uint32_t positions
+    Verweis wert;       // to the text
+    Verweis treffer;    // to std::uint32_t positions
+    Verweis nachTitel;  // to std::uint32_t positions; none when packed without collation
 };
 
 // Where one table lies in its block: its entries, and per indexed field its
@@ -151,13 +155,25 @@ struct Tabelle {
     // The positions, ascending, of the entries whose first field named after
     // `feld` holds exactly `wert`: the entries a scan of the table would match.
     std::span<const std::uint32_t> treffer(Schluesselfeld feld, std::string_view wert) const {
+        const Schluessel* s = finde(feld, wert);
+        return s ? std::span<const std::uint32_t>(s->treffer.ziel<std::uint32_t>(), s->treffer.anzahl)
+                 : std::span<const std::uint32_t>();
+    }
+    // The same positions in the proposed title order; empty when there is none.
+    std::span<const std::uint32_t> trefferNachTitel(Schluesselfeld feld, std::string_view wert) const {
+        const Schluessel* s = finde(feld, wert);
+        return s ? std::span<const std::uint32_t>(s->nachTitel.ziel<std::uint32_t>(), s->nachTitel.anzahl)
+                 : std::span<const std::uint32_t>();
+    }
+
+private:
+    const Schluessel* finde(Schluesselfeld feld, std::string_view wert) const {
         const auto f = static_cast<std::size_t>(feld);
         const Schluessel* anfang = schluessel[f];
         const Schluessel* ende = anfang + schluesselAnzahl[f];
         const Schluessel* s = std::lower_bound(
             anfang, ende, wert, [](const Schluessel& k, std::string_view w) { return k.wert.text() < w; });
-        if (s == ende || s->wert.text() != wert) return {};
-        return {s->treffer.ziel<std::uint32_t>(), s->treffer.anzahl};
+        return s == ende || s->wert.text() != wert ? nullptr : s;
     }
 };
 

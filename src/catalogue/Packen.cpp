@@ -11,7 +11,18 @@
 
 namespace fm::catalogue {
 
-Bild packe(std::span<const RohTabelle> tabellen) {
+namespace {
+
+std::string_view titelVon(const RohEintrag& e) {
+    for (std::string_view name : {"ViewGruppeTitel", "ViewTitel"})
+        for (const Feld& f : e)
+            if (f.name == name) return f.wert;
+    return {};
+}
+
+}  // namespace
+
+Bild packe(std::span<const RohTabelle> tabellen, Vergleich vergleich) {
     // Per table and indexed field: value -> positions of the entries whose
     // first field of that name holds it, ordered by the value's bytes.
     using Verzeichnis = std::map<std::string_view, std::vector<std::uint32_t>>;
@@ -46,7 +57,11 @@ Bild packe(std::span<const RohTabelle> tabellen) {
                 }
             }
         }
-        for (const Verzeichnis& v : verzeichnisse[t]) nSchluessel += v.size();
+        for (const Verzeichnis& v : verzeichnisse[t]) {
+            nSchluessel += v.size();
+            if (vergleich)
+                for (const auto& [wert, positionen] : v) nPositionen += positionen.size();
+        }
     }
 
     // Every part holds at least one element, so a block can be written as
@@ -108,8 +123,20 @@ Bild packe(std::span<const RohTabelle> tabellen) {
                 s.wert = text(hier + offsetof(Schluessel, wert), wert);
                 s.treffer = verweis(hier + offsetof(Schluessel, treffer),
                                     abPositionen + b.positionen.size() * sizeof(std::uint32_t), positionen.size());
-                b.schluessel.push_back(s);
                 b.positionen.insert(b.positionen.end(), positionen.begin(), positionen.end());
+                if (vergleich) {
+                    std::vector<std::uint32_t> geordnet = positionen;
+                    const RohEintrag* e = tabellen[t].eintraege;
+                    std::stable_sort(geordnet.begin(), geordnet.end(), [&](std::uint32_t x, std::uint32_t y) {
+                        return vergleich(titelVon(e[x]), titelVon(e[y])) < 0;
+                    });
+                    s.nachTitel = verweis(hier + offsetof(Schluessel, nachTitel),
+                                          abPositionen + b.positionen.size() * sizeof(std::uint32_t), geordnet.size());
+                    b.positionen.insert(b.positionen.end(), geordnet.begin(), geordnet.end());
+                } else {
+                    s.nachTitel = verweis(hier + offsetof(Schluessel, nachTitel), abPositionen, 0);
+                }
+                b.schluessel.push_back(s);
             }
         }
         b.teile.push_back(teil);

@@ -59,9 +59,15 @@ struct Bild {
     std::size_t groesse() const { return abText() + text.size(); }
 };
 
-// Packs the tables in the order given. Fails (std::length_error) only for
-// data beyond 2 GiB.
-Bild packe(std::span<const RohTabelle> tabellen);
+// A text collation: <0, 0 or >0.
+using Vergleich = int (*)(std::string_view, std::string_view);
+
+// Packs the tables in the order given. With `vergleich`, each index key also
+// gets its positions ordered by the entries' titles: the first
+// `ViewGruppeTitel` of an entry, or else its first `ViewTitel` (what a head's,
+// and a sub-group entry's, `ViewTitel` is), "" without either. Fails
+// (std::length_error) only for data beyond 2 GiB.
+Bild packe(std::span<const RohTabelle> tabellen, Vergleich vergleich = nullptr);
 
 // A packed block on the heap.
 class Block {

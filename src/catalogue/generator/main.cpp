@@ -16,6 +16,7 @@
 #include <nlohmann/json.hpp>
 
 #include "catalogue/Packen.h"
+#include "platform/collation/Collation.h"
 
 namespace {
 
@@ -131,7 +132,7 @@ int main(int argc, char** argv) {
     }
     fm::catalogue::Bild bild;
     try {
-        bild = fm::catalogue::packe(roh);
+        bild = fm::catalogue::packe(roh, &fm::collation::vergleiche);
     } catch (const std::exception& e) {
         std::cerr << "catalogue-gen: " << e.what() << "\n";
         return 1;
@@ -177,6 +178,8 @@ int main(int argc, char** argv) {
         verweis(bild.schluessel[i].wert);
         o << ", ";
         verweis(bild.schluessel[i].treffer);
+        o << ", ";
+        verweis(bild.schluessel[i].nachTitel);
         o << "},";
     }
     o << "},\n    {";
