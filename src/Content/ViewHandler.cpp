@@ -60,15 +60,15 @@ Record baue(const Eintrag& e, std::span<const catalogue::Feld> zusatz = {}) {
     std::size_t z = 0;
     for (const std::uint16_t i : ordnung) {
         const catalogue::Feld f = e[i];
-        for (; z < zusatz.size() && zusatz[z].name < f.name; ++z)
-            r.emplace_hint(r.end(), std::string(zusatz[z].name), Value(zusatz[z].wert));
+        // Name and value are made in place in the record.
+        for (; z < zusatz.size() && zusatz[z].name < f.name; ++z) r.emplace_hint(r.end(), zusatz[z].name, zusatz[z].wert);
         if (z < zusatz.size() && zusatz[z].name == f.name) {
-            r.emplace_hint(r.end(), std::string(f.name), Value(zusatz[z++].wert));
+            r.emplace_hint(r.end(), f.name, zusatz[z++].wert);
             continue;
         }
-        r.emplace_hint(r.end(), std::string(f.name), Value(f.wert));
+        r.emplace_hint(r.end(), f.name, f.wert);
     }
-    for (; z < zusatz.size(); ++z) r.emplace_hint(r.end(), std::string(zusatz[z].name), Value(zusatz[z].wert));
+    for (; z < zusatz.size(); ++z) r.emplace_hint(r.end(), zusatz[z].name, zusatz[z].wert);
     return r;
 }
 
