@@ -4,12 +4,13 @@
 // program reports it: --measure-startup), the time until the process has
 // exited, and its peak resident memory.
 //
-//   fennimar_startup [--runs N] [--device NAME] [--app PATH] [--floor PATH]
+//   fennimar_startup [--runs N] [--device NAME] [--app PATH] [--floor PATH] [--compare PATH]
 //
 // Each run starts new processes, interleaved: the app on a new, empty store
 // ("first start"), the app on one store an earlier start filled ("later
 // start"), the bare floor and the fair floor (--fair). Without the floor
-// program only the app is measured.
+// program only the app is measured. With --compare a second build of the app
+// (e.g. an older one) is started in the same rounds, first and later start.
 
 #include <algorithm>
 #include <chrono>
@@ -107,24 +108,29 @@ int main(int argc, char** argv) {
     const std::filesystem::path hier = std::filesystem::path(argv[0]).parent_path();
     std::string app = (hier / "fennimar").string();
     std::string floor = (hier / ".." / "bench" / "startup_floor").string();
+    std::string vergleich;  // a second app, or none
     for (int i = 1; i + 1 < argc; i += 2) {
         const std::string key = argv[i];
         if (key == "--runs") runs = std::max(1, std::atoi(argv[i + 1]));
         else if (key == "--device") device = argv[i + 1];
         else if (key == "--app") app = argv[i + 1];
         else if (key == "--floor") floor = argv[i + 1];
+        else if (key == "--compare") vergleich = argv[i + 1];
     }
     const bool mitFloor = access(floor.c_str(), X_OK) == 0;
     const auto base = std::filesystem::temp_directory_path() / ("fennimar-startup-" + std::to_string(getpid()));
     std::filesystem::create_directories(base);
-    auto appArgs = [&](const std::filesystem::path& store) {
-        return std::vector<std::string>{app, "--measure-startup", "--device", device, "--store", store.string()};
+    auto appArgs = [&](const std::string& programm, const std::filesystem::path& store) {
+        return std::vector<std::string>{programm, "--measure-startup", "--device", device, "--store", store.string()};
     };
 
     const auto kept = base / "kept";
+    const auto keptVergleich = base / "kept-compare";
     std::filesystem::create_directories(kept);
-    if (startOnce(appArgs(kept)).paintMs < 0) {
-        std::fprintf(stderr, "fennimar_startup: '%s' did not report a first paint\n", app.c_str());
+    std::filesystem::create_directories(keptVergleich);
+    for (const auto& [programm, store] : {std::pair{app, kept}, std::pair{vergleich, keptVergleich}}) {
+        if (programm.empty() || startOnce(appArgs(programm, store)).paintMs >= 0) continue;
+        std::fprintf(stderr, "fennimar_startup: '%s' did not report a first paint\n", programm.c_str());
         std::filesystem::remove_all(base);
         return 1;
     }
@@ -134,15 +140,21 @@ int main(int argc, char** argv) {
         return 1;
     }
     Reihe erst{"app, first start", {}}, spaeter{"app, later start", {}}, bar{"floor, bare", {}},
-        fair{"floor, fair", {}};
+        fair{"floor, fair", {}}, vErst{"compare, first start", {}}, vSpaeter{"compare, later start", {}};
     for (int i = 0; i < runs; ++i) {
         const auto fresh = base / ("fresh" + std::to_string(i));
         std::filesystem::create_directories(fresh);
         std::vector<std::pair<Reihe*, Lauf>> runde;
-        runde.emplace_back(&erst, startOnce(appArgs(fresh)));
+        runde.emplace_back(&erst, startOnce(appArgs(app, fresh)));
         if (mitFloor) runde.emplace_back(&bar, startOnce({floor}));
-        runde.emplace_back(&spaeter, startOnce(appArgs(kept)));
+        if (!vergleich.empty()) {
+            const auto freshVergleich = base / ("fresh-compare" + std::to_string(i));
+            std::filesystem::create_directories(freshVergleich);
+            runde.emplace_back(&vErst, startOnce(appArgs(vergleich, freshVergleich)));
+        }
+        runde.emplace_back(&spaeter, startOnce(appArgs(app, kept)));
         if (mitFloor) runde.emplace_back(&fair, startOnce({floor, "--fair"}));
+        if (!vergleich.empty()) runde.emplace_back(&vSpaeter, startOnce(appArgs(vergleich, keptVergleich)));
         for (auto& [reihe, lauf] : runde) {
             if (lauf.paintMs < 0) {
                 std::fprintf(stderr, "fennimar_startup: a start failed (%s)\n", reihe->name);
@@ -156,20 +168,22 @@ int main(int argc, char** argv) {
 
     std::printf("cold start, offscreen, device %s, %d interleaved runs each (medians; min in brackets)\n",
                 device.c_str(), runs);
-    std::printf("%-18s %22s %22s %14s\n", "", "to first paint", "to process exit", "peak RSS");
-    for (const Reihe* r : {&erst, &spaeter, &bar, &fair}) {
+    std::printf("%-20s %22s %22s %14s\n", "", "to first paint", "to process exit", "peak RSS");
+    for (const Reihe* r : {&erst, &spaeter, &vErst, &vSpaeter, &bar, &fair}) {
         if (r->laeufe.empty()) continue;
-        std::printf("%-18s %9.1f ms (%6.1f) %9.1f ms (%6.1f) %9.1f MiB\n", r->name, r->med(&Lauf::paintMs),
+        std::printf("%-20s %9.1f ms (%6.1f) %9.1f ms (%6.1f) %9.1f MiB\n", r->name, r->med(&Lauf::paintMs),
                     r->min(&Lauf::paintMs), r->med(&Lauf::exitMs), r->min(&Lauf::exitMs), r->med(&Lauf::rssMiB));
     }
     if (mitFloor) {
-        std::printf("ratios (median / median)  paint  exit   RSS\n");
-        for (const Reihe* a : {&erst, &spaeter})
-            for (const Reihe* f : {&bar, &fair})
-                std::printf("  %-16s / %-11s %5.2f  %5.2f  %5.2f\n", a->name + 5, f->name + 7,
+        std::printf("ratios (median / median)      paint  exit   RSS\n");
+        for (const Reihe* a : {&erst, &spaeter, &vErst, &vSpaeter})
+            for (const Reihe* f : {&bar, &fair}) {
+                if (a->laeufe.empty()) continue;
+                std::printf("  %-20s / %-11s %5.2f  %5.2f  %5.2f\n", a->name, f->name + 7,
                             a->med(&Lauf::paintMs) / f->med(&Lauf::paintMs),
                             a->med(&Lauf::exitMs) / f->med(&Lauf::exitMs),
                             a->med(&Lauf::rssMiB) / f->med(&Lauf::rssMiB));
+            }
     } else {
         std::printf("(no floor program at '%s': build the target startup_floor)\n", floor.c_str());
     }
