@@ -212,8 +212,9 @@ RecordList ViewHandler::gibViewKoepfeAusGruppe(const ViewGruppenKopf& gruppe, st
     const std::optional<std::string_view> gruppeID = textVon(gruppe, "ViewGruppeID");
     // The catalogue parts in list order: the group's heads (less reward heads
     // before rating), then its sub-groups.
-    const Tabelle koepfe = koepfeTabelle(store);
-    const Tabelle gruppen = gruppenTabelle(store);
+    const bool mitUntergruppen = gruppeID && istGesetzt(gruppe, "MitSubGruppen");
+    const Tabelle koepfe = gruppeID ? koepfeTabelle(store) : Tabelle{};
+    const Tabelle gruppen = mitUntergruppen ? gruppenTabelle(store) : Tabelle{};
     std::optional<bool> bewertet;  // read once, and only when a reward head turns up
     auto gelistet = [&](std::uint32_t i) {
         if (!hat(koepfe[i], "NachBewertung", "x")) return true;
@@ -224,7 +225,7 @@ RecordList ViewHandler::gibViewKoepfeAusGruppe(const ViewGruppenKopf& gruppe, st
     if (gruppeID) {
         for (const std::uint32_t i : koepfe.treffer(Schluesselfeld::ViewGruppeID, *gruppeID))
             if (gelistet(i)) kopfReihe.push_back(i);
-        if (istGesetzt(gruppe, "MitSubGruppen")) {
+        if (mitUntergruppen) {
             const std::span<const std::uint32_t> t = gruppen.treffer(Schluesselfeld::SuperGruppe, *gruppeID);
             unterReihe.assign(t.begin(), t.end());
         }
