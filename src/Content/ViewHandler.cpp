@@ -143,9 +143,11 @@ bool ordneNachVorschlag(std::vector<std::uint32_t>& reihe, std::span<const std::
     for (const std::uint32_t i : vorschlag)
         if (std::binary_search(reihe.begin(), reihe.end(), i)) geordnet.push_back(i);
     if (geordnet.size() != reihe.size()) return false;
+    // Strictly ascending by (title, position): so also free of repeats, a
+    // permutation of `reihe`.
     for (std::size_t k = 1; k < geordnet.size(); ++k) {
         const int c = collation::vergleiche(titel(t[geordnet[k - 1]]), titel(t[geordnet[k]]));
-        if (c > 0 || (c == 0 && geordnet[k - 1] > geordnet[k])) return false;
+        if (c > 0 || (c == 0 && geordnet[k - 1] >= geordnet[k])) return false;
     }
     reihe = std::move(geordnet);
     return true;
