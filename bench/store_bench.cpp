@@ -113,7 +113,7 @@ BENCHMARK(BM_ListeKodieren);
 void BM_ListeDekodieren(benchmark::State& state) {
     fm::RecordList liste;
     for (int i = 0; i < 30; ++i) liste.push_back(kopf(i));
-    const std::string text = fm::store::kodiere(fm::Value{liste});
+    const std::string text = fm::store::kodiere(fm::Value{liste}).value();
     state.counters["bytes"] = static_cast<double>(text.size());
     for (auto _ : state) benchmark::DoNotOptimize(fm::store::dekodiere(text));
 }

@@ -308,7 +308,7 @@ TEST(ValueCodec, RandomValuesReadBackExactly) {
     Zufallswerte zufall(20240501);
     for (int i = 0; i < 3000; ++i) {
         const Value wert = zufall.wert(3);
-        const std::string text = store::kodiere(wert);
+        const std::string text = store::kodiere(wert).value();
         auto gelesen = store::dekodiere(text);
         ASSERT_TRUE(gelesen.has_value()) << text;
         ASSERT_EQ(*gelesen, wert) << text;
