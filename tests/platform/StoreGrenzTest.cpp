@@ -184,8 +184,8 @@ TEST(VorzeichenNull, MinusZeroOverZeroAndBackIsAChangeInMemoryAndOnDisk) {
         }
         persistenzManager a(ordner.pfad());
         EXPECT_EQ(std::signbit(*a.getNumber("zahl")), std::signbit(wert)) << wert;
-        const Value* y = &a.getRecordList("Position")->front().at("y");
-        EXPECT_EQ(std::signbit(*y->number()), std::signbit(wert)) << wert;
+        const Value y = a.getRecordList("Position")->front().at("y");
+        EXPECT_EQ(std::signbit(*y.number()), std::signbit(wert)) << wert;
     }
 }
 
