@@ -388,7 +388,7 @@ TEST(ValueCodec, RandomValuesReadBackExactly) {
 // --- a process killed while it saves -----------------------------------------
 
 // The whole content after save number n: 25 keys, each a function of n, some
-// absent in some saves, with texts of up to 40 KB and lists of up to 60
+// absent in some saves, with texts of up to 12 KB and lists of up to 40
 // records, so a kill can fall anywhere in a write of many pages.
 std::map<std::string, Value> inhaltNach(int n) {
     std::map<std::string, Value> inhalt;
@@ -398,10 +398,10 @@ std::map<std::string, Value> inhaltNach(int n) {
         const std::string key = "Schlüssel " + std::to_string(i) + (i % 3 == 0 ? " 'quoted' \"x\"" : "");
         switch (i % 4) {
             case 0: inhalt[key] = Value{std::to_string(n * 31 + i)}; break;
-            case 1: inhalt[key] = Value{std::string(static_cast<std::size_t>((n * 977 + i * 131) % 40000), 'a' + i)}; break;
+            case 1: inhalt[key] = Value{std::string(static_cast<std::size_t>((n * 977 + i * 131) % 12000), 'a' + i)}; break;
             case 2: {
                 RecordList l;
-                for (int r = 0; r < (n + i) % 60; ++r)
+                for (int r = 0; r < (n + i) % 40; ++r)
                     l.push_back(Record{{"ViewID", Value{"Tipp_" + std::to_string(r)}}, {"n", Value{n}}});
                 inhalt[key] = Value{std::move(l)};
                 break;

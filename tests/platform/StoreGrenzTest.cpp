@@ -72,19 +72,27 @@ enum class Art { record, werteListe, recordListe };
 // A value of `ebenen` levels of one kind; a list of records counts two
 // levels (the list and its record).
 Value verschachtelt(Art art, int ebenen) {
+    // Built from the inside out, each level moved in (an initializer list
+    // would copy the whole value at every level).
+    auto inRecord = [](Value v) {
+        Record r;
+        r.insert_or_assign("f", std::move(v));
+        return r;
+    };
     Value v{"innen"};
     for (int i = 0; i < ebenen;) {
-        if (art == Art::record) {
-            v = Value{Record{{"f", std::move(v)}}};
+        if (art == Art::werteListe) {
+            ValueList l;
+            l.push_back(std::move(v));
+            v = Value{std::move(l)};
             ++i;
-        } else if (art == Art::werteListe) {
-            v = Value{ValueList{std::move(v)}};
-            ++i;
-        } else if (i + 2 <= ebenen) {
-            v = Value{RecordList{Record{{"f", std::move(v)}}}};
+        } else if (art == Art::recordListe && i + 2 <= ebenen) {
+            RecordList l;
+            l.push_back(inRecord(std::move(v)));
+            v = Value{std::move(l)};
             i += 2;
         } else {
-            v = Value{Record{{"f", std::move(v)}}};
+            v = Value{inRecord(std::move(v))};
             ++i;
         }
     }
