@@ -11,6 +11,7 @@
 
 #include "FuzzEntry.h"
 #include "platform/store/PersistenzManager.h"
+#include "platform/store/ValueCodec.h"
 
 namespace {
 
@@ -57,6 +58,6 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     if (b.getText("fuzz") != neu || !b.getProperty("Merklistede").isNull()) std::abort();
     const auto zahl = b.getNumber("zahl");
     if (!zahl || *zahl != 0.0 || !std::signbit(*zahl)) std::abort();
-    if (b.getProperty("Favoritende") != vorhanden) std::abort();
+    if (!fm::store::gleich(b.getProperty("Favoritende"), vorhanden)) std::abort();
     return 0;
 }
