@@ -285,7 +285,7 @@ void StandardViewRenderer::hGruppe_creationCompleteHandler() {
     // 10. Choice.
     if (feld(z, "Typ_Auswahl") == "x") {
         if (persistenzManager)
-            if (const auto* liste = MetadatenHandler::gibListe(auswahlDaten, *persistenzManager)) listenInhalt = *liste;
+            if (const auto* liste = MetadatenHandler::gibListe(auswahlDaten, *persistenzManager, screen_.einstellungen())) listenInhalt = *liste;
         spinnerlist = new ui::SpinnerList;
         spinnerlist->setObjectName(QStringLiteral("spinnerlist"));
         spinnerlist->setPercentWidth(100);
