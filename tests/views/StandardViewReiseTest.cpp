@@ -4,6 +4,7 @@
 #include <QPlainTextEdit>
 #include <QWheelEvent>
 
+#include "Content/MetadatenHandler.h"
 #include "Content/ViewHandler.h"
 #include "StandardViewTestHilfen.h"
 #include "platform/ui/Label.h"
@@ -208,6 +209,23 @@ TEST(StandardViewReise, ImprintLanguageRowAndLinks) {
     ASSERT_EQ(s.f->urls.opened.size(), 1u);
     EXPECT_EQ(s.f->urls.opened[0].rfind("mailto:", 0), 0u);
     EXPECT_NE(s.f->urls.opened[0].find("?subject=Feedback 'Fennimar' &body=Schreiben Sie uns! "), std::string::npos);
+}
+
+TEST(StandardViewReise, TheMakersAppsOpenTheirWebPageAtEverySetUp) {
+    AppSitzung s;
+    s.f->urls.clear();
+    StandardView* apps = s.tab(6);
+    ASSERT_EQ(apps->viewID, "weitereRaveltoApps");
+    const std::string seite = MetadatenHandler::gibUrlRaveltoApps(s.f->deviceInfo.manufacturer());
+    EXPECT_EQ(s.f->urls.opened, std::vector<std::string>{seite});
+    s.push(tipp);
+    s.nav()->popView();
+    ruhe();
+    EXPECT_EQ(s.f->urls.opened, (std::vector<std::string>{seite, seite})) << "a new instance opens it again";
+    s.f->urls.clear();
+    tippe(kind(zeileWo(s.screen(), [](const Record& z) { return feld(z, "Typ_App_Link") == "x"; }), "buttonID"));
+    ASSERT_EQ(s.f->urls.opened.size(), 1u);
+    EXPECT_EQ(s.f->urls.opened[0].rfind("https://", 0), 0u) << s.f->urls.opened[0];
 }
 
 TEST(StandardViewReise, AScrolledTipComesBackAtItsPositionInAnyTab) {
