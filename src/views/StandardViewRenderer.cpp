@@ -76,7 +76,7 @@ StandardViewRenderer::StandardViewRenderer(StandardView& screen, QWidget* parent
     hGruppe->setPercentWidth(100);
     hGruppe->setGap(10);
     hGruppe->setVerticalAlign(ui::VAlign::Top);
-    hGruppe->setPaddings(15, 0, 15, 6);
+    hGruppe->setPaddings(15, 0, 15, 10);
     connect(hGruppe, &ui::Component::updateCompleted, this, &StandardViewRenderer::hGruppe_updateCompleteHandler);
 }
 

@@ -33,7 +33,10 @@ TEST_P(StandardViewBilder, StartTipShoppingListImprint) {
     auto* zutat = zeileWo(tipp, [](const Record& z) { return feld(z, "Typ_CB") == "x"; });
     ASSERT_NE(zutat, nullptr);
     tippe(zutat->hGruppe);
+    tipp->scroller->setVerticalScrollPosition(0);
     speichere(s, "tipp");
+    tipp->scroller->setVerticalScrollPosition(700);
+    speichere(s, "tipp-zutaten");
     tipp->scroller->setVerticalScrollPosition(tipp->scroller->maxVerticalScrollPosition());
     speichere(s, "tipp-notizen");
 
