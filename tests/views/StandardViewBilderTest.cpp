@@ -108,6 +108,33 @@ TEST(StandardViewIcons, EveryStateIsToldApart) {
             << z.a << " / " << z.b;
 }
 
+// Many rows show the same embedded icon; each image draws it on its own and
+// keeps drawing when the others are gone.
+TEST(StandardViewIcons, RowsShowingTheSameIconDrawItAlike) {
+    auto zeichne = [](ui::Image& i) {
+        i.resize(48, 48);
+        QImage bild(48, 48, QImage::Format_ARGB32);
+        bild.fill(Qt::white);
+        i.render(&bild);
+        return bild;
+    };
+    const QString pfad = resources::iconPath("Icon_CB_1");
+    auto erste = std::make_unique<ui::Image>();
+    ui::Image zweite;
+    erste->setSource(pfad);
+    zweite.setSource(pfad);
+    EXPECT_DOUBLE_EQ(zweite.sourceWidth(), 48);
+    const QImage a = zeichne(*erste);
+    erste.reset();
+    const QImage b = zeichne(zweite);
+    EXPECT_EQ(a, b);
+    QImage weiss(48, 48, QImage::Format_ARGB32);
+    weiss.fill(Qt::white);
+    EXPECT_GT(unterschied(b, weiss), 0.2) << "it draws the box";
+    zweite.setSource(resources::iconPath("Icon_CB_0"));
+    EXPECT_GT(unterschied(zeichne(zweite), b), 0.1);
+}
+
 INSTANTIATE_TEST_SUITE_P(Geraete, StandardViewBilder, ::testing::Values("phone", "ipad"));
 
 }  // namespace
