@@ -117,15 +117,12 @@ bool StandardView::istRahmenKopie(const ViewZeile& zeile) {
 }
 
 void StandardView::entferneZeile(const ViewZeile* zeile) {
-    // The renderer that asks is still running its tap; its removal waits for
-    // the event to end.
-    QPointer<StandardView> self(this);
-    ui::RecordPtr halt;
-    for (int i = 0; i < viewListeInhalt->length(); ++i)
-        if (viewListeInhalt->ptrAt(i).get() == zeile) halt = viewListeInhalt->ptrAt(i);
-    if (!halt) return;
     const int i = viewListeInhalt->indexOf(zeile);
-    // Taken out of the data at once, so nothing reads it again.
+    if (i < 0) return;
+    // The renderer that asks is still running its tap; the row goes (and the
+    // renderer with it) as soon as that event is done.
+    QPointer<StandardView> self(this);
+    ui::RecordPtr halt = viewListeInhalt->ptrAt(i);
     QMetaObject::invokeMethod(
         this,
         [self, halt] {
@@ -134,7 +131,6 @@ void StandardView::entferneZeile(const ViewZeile* zeile) {
             if (j >= 0) self->viewListeInhalt->removeItemAt(j);
         },
         Qt::QueuedConnection);
-    Q_UNUSED(i);
 }
 
 std::string StandardView::positionsSchluessel() const { return feld(viewKopf, "ViewID") + "_Position"; }
