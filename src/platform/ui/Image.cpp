@@ -1,6 +1,6 @@
-#include "Image.h"
+#include "platform/ui/Image.h"
 
-#include "Density.h"
+#include "platform/ui/Density.h"
 
 #include <QPainter>
 #include <QSvgRenderer>

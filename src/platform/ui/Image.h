@@ -4,7 +4,7 @@
 // artwork is made for the application density) times its scale; with keepAspectToWidth the
 // height follows the width it is laid out at.
 
-#include "Component.h"
+#include "platform/ui/Component.h"
 
 #include <QImage>
 #include <memory>

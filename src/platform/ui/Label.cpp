@@ -1,7 +1,7 @@
-#include "Label.h"
+#include "platform/ui/Label.h"
 
-#include "Density.h"
-#include "TextField.h"
+#include "platform/ui/Density.h"
+#include "platform/ui/TextField.h"
 
 #include <QFontMetricsF>
 #include <QHash>

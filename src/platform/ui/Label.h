@@ -4,7 +4,7 @@
 // "underline" or setUnderline) and textAlign. It wraps onto more lines when its width is
 // too small, unless maxDisplayedLines is 1, in which case it is cut with "...".
 
-#include "Component.h"
+#include "platform/ui/Component.h"
 
 namespace fm::ui {
 

@@ -6,7 +6,7 @@
 // container puts its lists, and draws the selection band. DateSpinner: day, month and year
 // lists in a container.
 
-#include "Skin.h"
+#include "platform/ui/Skin.h"
 
 #include <QDate>
 #include <QLocale>
