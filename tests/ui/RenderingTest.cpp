@@ -84,6 +84,44 @@ TEST_F(Rendering, LabelWrapsAndGrowsWhenNarrow) {
     EXPECT_TRUE(l->displayedText().endsWith("..."));
 }
 
+// A label measures its text as the painter lays it out when drawing it: the same lines
+// at every width, and one line as wide as the text.
+struct MeasureCase {
+    const char* text;
+    double fontSize;
+};
+
+class LabelMeasure : public UiTest, public ::testing::WithParamInterface<MeasureCase> {};
+
+TEST_P(LabelMeasure, AgreesWithThePaintersTextLayout) {
+    const MeasureCase& c = GetParam();
+    Label l(QString::fromUtf8(c.text));
+    l.setStyle("fontSize", c.fontSize);
+    settle();
+    const QFontMetricsF fm(l.styleFont());
+    double natural = 0;
+    for (const QString& p : l.text().split('\n')) natural = std::max(natural, fm.horizontalAdvance(p));
+    EXPECT_DOUBLE_EQ(l.preferredWidth(), std::ceil(natural + 0.5));
+    for (double w : {17.0, 60.0, 95.5, 140.0, 233.0, 410.0, 1000.0}) {
+        const double painted = fm.boundingRect(QRectF(0, 0, w, 1e7), Qt::TextWordWrap, l.text()).height();
+        EXPECT_DOUBLE_EQ(l.preferredHeightForWidth(w), std::max(painted, fm.height())) << "width " << w;
+    }
+    l.setStyle("fontSize", c.fontSize + 7);  // a new font is measured anew
+    const QFontMetricsF bigger(l.styleFont());
+    EXPECT_DOUBLE_EQ(l.preferredHeightForWidth(140),
+                     std::max(bigger.boundingRect(QRectF(0, 0, 140, 1e7), Qt::TextWordWrap, l.text()).height(),
+                              bigger.height()));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Table, LabelMeasure,
+    ::testing::Values(MeasureCase{"Honig und Quark zu gleichen Teilen verrühren, dünn auftragen.", 24},
+                      MeasureCase{"Zwei Absätze:\nder zweite ist länger als der erste Absatz.", 30},
+                      MeasureCase{"Leerzeichen am Ende   ", 20}, MeasureCase{"Wagen\r\nRücklauf und\n\nLeerzeile", 26},
+                      MeasureCase{"Donaudampfschifffahrtsgesellschaftskapitän", 35}, MeasureCase{"", 24},
+                      MeasureCase{"Äpfel, Öl – und\u00a0geschützte\u00a0Leerzeichen", 18}),
+    [](const auto& i) { return "case" + std::to_string(i.index); });
+
 TEST_F(Rendering, LabelOwnPaddingsComeFromItsStyleClass) {
     StyleManager::instance().setStyle(".Inhalt_Label", "paddingTop", 45);
     StyleManager::instance().setStyle(".Inhalt_Label", "paddingLeft", 5);

@@ -7,6 +7,7 @@
 #include "platform/ui/Component.h"
 
 #include <QImage>
+#include <QPixmap>
 #include <memory>
 
 class QSvgRenderer;
@@ -51,9 +52,12 @@ protected:
     void paintEvent(QPaintEvent*) override;
 
 private:
+    // The picture drawn at a size in pixels, kept per source and size for all images.
+    QPixmap rendered(const QSize& px) const;
     ImageSource m_source;
     QImage m_image;
-    std::unique_ptr<QSvgRenderer> m_svg;
+    std::shared_ptr<QSvgRenderer> m_svg;   // parsed once per path for all images
+    QString m_cacheKey;                     // names the source in the pixmap cache
     double m_sourceW = 0, m_sourceH = 0;
     ScaleMode m_mode = ScaleMode::Letterbox;
     bool m_keepAspect = false;

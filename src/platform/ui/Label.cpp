@@ -44,20 +44,30 @@ void Label::setMaxDisplayedLines(int n) {
     invalidateDisplayList();
 }
 
-void Label::dropMeasurements() {
+void Label::dropMeasurements() const {
     m_heightForWidth.clear();
     m_naturalWidth = -1;
     m_naturalPx = -1;
 }
 
 void Label::styleChanged(const QString& prop) {
-    dropMeasurements();
+    // All styles (also a new scale): measure again. A single style keeps the measurements
+    // unless the font it gives differs (checked when measuring).
+    if (prop.isEmpty()) dropMeasurements();
     Component::styleChanged(prop);
+}
+
+void Label::checkFont() const {
+    const QFont font = styleFont();
+    if (font == m_measuredFont) return;
+    dropMeasurements();
+    m_measuredFont = font;
 }
 
 double Label::textHeightForWidth(double innerW) const {
     const double s = Density::scale();
     const double px = std::max(1.0, innerW * s);
+    checkFont();
     // One line and no text do not depend on the width.
     const qint64 key = (m_maxLines == 1 || m_text.isEmpty()) ? -1 : qint64(std::llround(px * 64));
     auto it = m_heightForWidth.constFind(key);
@@ -78,6 +88,7 @@ double Label::textHeightForWidth(double innerW) const {
 }
 
 double Label::naturalTextWidth() const {
+    checkFont();
     if (m_naturalWidth >= 0) return m_naturalWidth;
     QFontMetricsF fm(styleFont());
     const double s = Density::scale();

@@ -41,8 +41,10 @@ private:
     // limit or a style changes.
     double textHeightForWidth(double innerW) const;
     double naturalTextWidth() const;
-    void dropMeasurements();
+    void dropMeasurements() const;
+    void checkFont() const;   // drops the measurements when the font changed
     QString m_text;
+    mutable QFont m_measuredFont;
     mutable QHash<qint64, double> m_heightForWidth;
     mutable double m_naturalWidth = -1;   // units, rounded up
     mutable double m_naturalPx = -1;      // pixels, one paragraph only
