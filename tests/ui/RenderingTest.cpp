@@ -133,6 +133,37 @@ TEST_F(Rendering, LabelOwnPaddingsComeFromItsStyleClass) {
     EXPECT_NEAR(padded.measuredWidth() - plain.measuredWidth(), 5, 0.01);
 }
 
+TEST_F(Rendering, ImagesShowTheirOwnPictureAtEverySize) {
+    auto plain = [](QColor c) {
+        QImage i(40, 20, QImage::Format_RGB32);
+        i.fill(c);
+        return i;
+    };
+    QImage red = plain(Qt::red);
+    HGroup g;
+    g.setGap(0);
+    g.setPaddings(0, 0, 0, 0);
+    auto* a = new Image;
+    auto* b = new Image;
+    a->setSource(red);
+    b->setSource(red);  // the same picture twice
+    for (Image* i : {a, b}) {
+        i->setExplicitSize(80, 40);
+        g.addElement(i);
+    }
+    QImage shot = renderToImage(&g, QSize(160, 40));
+    EXPECT_EQ(shot.pixelColor(40, 20), QColor(Qt::red));
+    EXPECT_EQ(shot.pixelColor(120, 20), QColor(Qt::red));
+    // Another picture of the same size, and the first one changed: each shows its own.
+    b->setSource(plain(Qt::blue));
+    red.fill(Qt::green);
+    a->setSource(red);
+    a->setExplicitSize(60, 30);
+    shot = renderToImage(&g, QSize(160, 40));
+    EXPECT_EQ(shot.pixelColor(30, 20), QColor(Qt::green));
+    EXPECT_EQ(shot.pixelColor(100, 20), QColor(Qt::blue));
+}
+
 // ---------------------------------------------------------------- density
 
 TEST_F(Rendering, UnitsScaleToDevicePixels) {

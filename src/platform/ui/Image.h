@@ -2,7 +2,8 @@
 // Picture: shows an image from a path (Qt resource ":/..." or file; raster or SVG) or a
 // QImage. Its measured size is the source's own size (one source pixel = one unit, as
 // artwork is made for the application density) times its scale; with keepAspectToWidth the
-// height follows the width it is laid out at.
+// height follows the width it is laid out at. It draws a pixmap of the picture at the shown
+// size, kept per source and size for all images; an SVG path is parsed once.
 
 #include "platform/ui/Component.h"
 
