@@ -102,6 +102,15 @@ TEST_P(LabelMeasure, AgreesWithThePaintersTextLayout) {
     double natural = 0;
     for (const QString& p : l.text().split('\n')) natural = std::max(natural, fm.horizontalAdvance(p));
     EXPECT_DOUBLE_EQ(l.preferredWidth(), std::ceil(natural + 0.5));
+    // Measured at a width first, then on one line.
+    for (double w : {9.0, 95.5, 233.0}) {
+        Label atWidth(l.text());
+        atWidth.setStyle("fontSize", c.fontSize);
+        const double painted = fm.boundingRect(QRectF(0, 0, w, 1e7), Qt::TextWordWrap, l.text()).height();
+        EXPECT_DOUBLE_EQ(atWidth.preferredHeightForWidth(w), std::max(painted, fm.height())) << "width " << w;
+        settle();
+        EXPECT_DOUBLE_EQ(atWidth.preferredWidth(), std::ceil(natural + 0.5)) << "width " << w;
+    }
     for (double w : {17.0, 60.0, 95.5, 140.0, 233.0, 410.0, 1000.0}) {
         const double painted = fm.boundingRect(QRectF(0, 0, w, 1e7), Qt::TextWordWrap, l.text()).height();
         EXPECT_DOUBLE_EQ(l.preferredHeightForWidth(w), std::max(painted, fm.height())) << "width " << w;
@@ -119,7 +128,8 @@ INSTANTIATE_TEST_SUITE_P(
                       MeasureCase{"Zwei Absätze:\nder zweite ist länger als der erste Absatz.", 30},
                       MeasureCase{"Leerzeichen am Ende   ", 20}, MeasureCase{"Wagen\r\nRücklauf und\n\nLeerzeile", 26},
                       MeasureCase{"Donaudampfschifffahrtsgesellschaftskapitän", 35}, MeasureCase{"", 24},
-                      MeasureCase{"Äpfel, Öl – und\u00a0geschützte\u00a0Leerzeichen", 18}),
+                      MeasureCase{"Äpfel, Öl – und\u00a0geschützte\u00a0Leerzeichen", 18},
+                      MeasureCase{"a  b   c    d     e      f", 22}, MeasureCase{"Tab\tgetrennt\tund so", 24}),
     [](const auto& i) { return "case" + std::to_string(i.index); });
 
 TEST_F(Rendering, LabelOwnPaddingsComeFromItsStyleClass) {

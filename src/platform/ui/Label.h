@@ -6,6 +6,8 @@
 
 #include "platform/ui/Component.h"
 
+class QFontMetricsF;
+
 namespace fm::ui {
 
 class Label : public Component {
@@ -41,6 +43,8 @@ private:
     // limit or a style changes.
     double textHeightForWidth(double innerW) const;
     double naturalTextWidth() const;
+    bool brokenAtWidth(const QFontMetricsF& fm, double px, double* height) const;
+    void setNatural(double px) const;
     void dropMeasurements() const;
     void checkFont() const;   // drops the measurements when the font changed
     QString m_text;
