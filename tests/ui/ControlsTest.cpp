@@ -38,6 +38,29 @@ TEST_F(Controls, RowLayoutSharesTheRestByPercent) {
     EXPECT_DOUBLE_EQ(half->layoutX(), 425);
 }
 
+// A control added to a shown group has no size of its own before the group places it
+// (nothing measures it at the widget's default size).
+TEST_F(Controls, ElementsAddedToAShownGroupTakeNoSizeBeforeTheyArePlaced) {
+    HGroup g;
+    g.resize(300, 100);
+    g.show();
+    settle();
+    auto* text = new Label(QStringLiteral("Ein Text, der bei dieser Breite auf mehrere Zeilen umbricht"));
+    text->setPercentWidth(100);
+    auto* icon = new Image;
+    g.addElement(text);
+    g.addElement(icon);
+    for (Component* c : {static_cast<Component*>(text), static_cast<Component*>(icon)}) {
+        EXPECT_TRUE(c->isVisible());
+        EXPECT_EQ(c->size(), QSize(0, 0));
+        EXPECT_DOUBLE_EQ(c->actualWidth(), 0);
+        EXPECT_DOUBLE_EQ(c->actualHeight(), 0);
+    }
+    settle();
+    EXPECT_GT(text->actualWidth(), 0);
+    EXPECT_DOUBLE_EQ(text->actualHeight(), text->preferredHeightForWidth(text->actualWidth()));
+}
+
 TEST_F(Controls, ColumnLayoutAlignsAndRemovesElements) {
     VGroup g;
     g.resize(300, 400);

@@ -30,10 +30,11 @@ inline bool isExplicitlyHidden(const QWidget* w) {
 }
 // Makes a child that was not hidden on purpose show with its parent (needed for children
 // added to a widget that is already shown).
-// Such a child is placed by its parent: showing it does not size it to its hint first.
+// Such a child is placed by its parent: showing it does not size it to its hint first, and
+// one never sized before shows empty until placed (not at the widget's default size).
 inline void showUnlessHidden(QWidget* w) {
     if (!w || !w->parentWidget() || isExplicitlyHidden(w)) return;
-    w->setAttribute(Qt::WA_Resized, true);
+    if (!w->testAttribute(Qt::WA_Resized)) w->resize(0, 0);
     w->show();
 }
 
