@@ -122,6 +122,8 @@ void BM_NotesKeystroke(benchmark::State& state) {
     App app;
     const std::string tipp = "Gurkenmaske";
     app.push(tipp);
+    // Rows below the first screen are made in the next turn.
+    ruhe();
     auto* notiz = app.oben()->findChild<ui::TextArea*>(QString::fromStdString(tipp + "910"));
     if (!notiz) {
         state.SkipWithError("no notes");

@@ -75,6 +75,8 @@ StandardView::StandardView(const ui::ScreenContext& context, QWidget* parent) : 
     viewListe->setObjectName(QStringLiteral("viewListe"));
     viewListe->setPercentWidth(100);
     viewListe->setGap(0);
+    // The rows in and below the first screen come first; the others follow a turn later.
+    viewListe->setBuildNearViewFirst(true);
     viewListe->setItemRendererFactory([this] { return new StandardViewRenderer(*this); });
     viewListe->setDataProvider(viewListeInhalt);
 
@@ -264,6 +266,8 @@ void StandardView::restorePosition() {
     if (!gespeichert) return;
     auto it = gespeichert->find("verticalScrollPosition");
     if (it == gespeichert->end() || !it->second.number()) return;
+    // A position below the top is held until every row is made and laid out.
+    if (*it->second.number() > 0) viewListe->completeRenderers();
     scroller->setVerticalScrollPosition(*it->second.number());
 }
 

@@ -427,6 +427,69 @@ TEST_F(Lists, AListKeepsARequestedPositionOverLateBuiltRenderers) {
     EXPECT_EQ(list.firstIndexInView(), 15);
 }
 
+// Rows below the first screen come a turn later; every record keeps the renderer it got.
+TEST_F(Lists, NearViewFirstMakesTheOtherRowsInTheNextTurn) {
+    Scroller sc;
+    sc.resize(300, 400);
+    auto* l = new List;
+    l->setPercentWidth(100);
+    l->setBuildNearViewFirst(true);
+    l->setItemRendererFactory([] { return new RowRenderer; });
+    data.setSource(rows(100));
+    l->setDataProvider(&data);
+    sc.setViewport(l);
+    settle();
+    ASSERT_NE(l->elementAt(0), nullptr);
+    EXPECT_NE(l->elementAt(7), nullptr) << "in view";
+    EXPECT_EQ(l->elementAt(99), nullptr);
+    EXPECT_LT(RowRenderer::made, 100);
+    EXPECT_DOUBLE_EQ(sc.contentHeight(), 5000) << "rows not made count with the mean height";
+    ItemRenderer* first = l->elementAt(0);
+    settleFully();
+    EXPECT_EQ(RowRenderer::made, 100);
+    for (int i = 0; i < 100; ++i) ASSERT_NE(l->elementAt(i), nullptr) << i;
+    EXPECT_EQ(l->elementAt(0), first);
+    EXPECT_EQ(static_cast<RowRenderer*>(first)->handedOver, 1);
+    EXPECT_DOUBLE_EQ(l->elementY(99), 4950);
+    EXPECT_EQ(l->elementAt(99)->geometry().top(), 4950);
+    data.setSource(fm::RecordList());
+    sc.setViewport(nullptr);
+}
+
+struct NearViewCase {
+    const char* name;
+    bool ensure;   // ensureIndexIsVisible(99), else a position set by code
+    double position, expected;
+    int firstInView;
+};
+class NearViewScroll : public Lists, public ::testing::WithParamInterface<NearViewCase> {};
+
+// Scrolling by code before the other rows are made makes them all and lands exactly.
+TEST_P(NearViewScroll, ScrollingByCodeMakesAllRowsAndLandsExactly) {
+    const NearViewCase& c = GetParam();
+    list.setBuildNearViewFirst(true);
+    data.setSource(rows(100));
+    list.setItemRendererFactory([] { return new RowRenderer; });
+    list.setDataProvider(&data);
+    list.resize(300, 200);
+    settle();
+    ASSERT_EQ(list.elementAt(99), nullptr);
+    if (c.ensure)
+        list.ensureIndexIsVisible(99);
+    else
+        list.setVerticalScrollPosition(c.position);
+    settle();
+    EXPECT_EQ(RowRenderer::made, 100);
+    EXPECT_DOUBLE_EQ(list.verticalScrollPosition(), c.expected);
+    EXPECT_EQ(list.firstIndexInView(), c.firstInView);
+    EXPECT_DOUBLE_EQ(list.contentHeight(), 5000);
+}
+INSTANTIATE_TEST_SUITE_P(Lists, NearViewScroll,
+                         ::testing::Values(NearViewCase{"ensure", true, 0, 4800, 96},
+                                           NearViewCase{"position", false, 2000, 2000, 40},
+                                           NearViewCase{"clamped", false, 9000, 4800, 96}),
+                         [](const auto& i) { return std::string(i.param.name); });
+
 TEST_F(Lists, TheUsersScrollingReplacesAHeldPosition) {
     Scroller sc;
     sc.resize(300, 500);

@@ -6,6 +6,7 @@
 
 #include <QWheelEvent>
 #include <algorithm>
+#include <limits>
 #include <set>
 
 namespace fm::ui {
@@ -84,6 +85,30 @@ void List::setGap(double g) {
 }
 
 int List::length() const { return m_data ? m_data->length() : 0; }
+
+void List::setBuildNearViewFirst(bool on) {
+    if (on == m_nearViewFirst) return;
+    m_nearViewFirst = on;
+    if (!on) completeRenderers();
+}
+
+void List::completeRenderers() {
+    if (m_buildAll) return;
+    m_buildAll = true;
+    invalidateSize();
+    invalidateDisplayList();
+}
+
+// The content height down to which a pass makes renderers now: what shows of the list in
+// its window, and one window height more.
+double List::nearViewLimit() const {
+    if (!m_nearViewFirst || m_buildAll || m_virtual) return std::numeric_limits<double>::infinity();
+    const double s = Density::scale();
+    const QWidget* top = window();
+    const double windowH = std::max(1, top->height()) / s;
+    const double y = mapTo(top, QPoint(0, 0)).y() / s;
+    return std::max(0.0, windowH - y) + m_scroll.position() + windowH;
+}
 
 void List::dropRenderers() {
     std::vector<ItemRenderer*> all;
@@ -200,8 +225,19 @@ void List::syncHeights(double w) {
     if (w != m_measuredW) std::fill(m_measured.begin(), m_measured.end(), false);
     if (!m_virtual) {
         std::set<const ItemRenderer*> shown;
+        const double limit = nearViewLimit();
+        double y = 0, measuredSum = 0;
+        int measuredCount = 0;
+        std::vector<int> later;
         for (int i = 0; i < n; ++i) {
             RecordPtr p = m_data->ptrAt(i);
+            auto found = m_byRecord.find(p.get());
+            if ((found == m_byRecord.end() || !found->second) && y >= limit) {
+                // Made in the next turn; counted with the mean height until then.
+                later.push_back(i);
+                m_measured[size_t(i)] = false;
+                continue;
+            }
             ItemRenderer*& r = m_byRecord[p.get()];
             if (!r) {
                 r = makeRenderer();
@@ -215,9 +251,26 @@ void List::syncHeights(double w) {
             shown.insert(r);
             m_heights[size_t(i)] = measureRenderer(r, w);
             m_measured[size_t(i)] = true;
+            y += m_heights[size_t(i)] + m_gap;
+            measuredSum += m_heights[size_t(i)];
+            ++measuredCount;
         }
         for (auto& [k, r] : m_byRecord)
             if (!shown.count(r) && !isExplicitlyHidden(r)) r->hide();
+        if (!later.empty()) {
+            const double mean = measuredCount > 0 ? measuredSum / measuredCount : m_typical;
+            for (int i : later) m_heights[size_t(i)] = mean;
+            if (!m_restQueued) {
+                m_restQueued = true;
+                QMetaObject::invokeMethod(
+                    this,
+                    [this] {
+                        m_restQueued = false;
+                        completeRenderers();
+                    },
+                    Qt::QueuedConnection);
+            }
+        }
         recomputeOffsets();
         return;
     }
@@ -365,6 +418,7 @@ void List::positionChanged() {
 }
 
 void List::setVerticalScrollPosition(double v) {
+    if (m_nearViewFirst && isSet(v)) completeRenderers();
     if (m_scroll.request(v)) positionChanged();
 }
 
@@ -374,6 +428,7 @@ void List::userScroll(double v) {
 
 void List::ensureIndexIsVisible(int i) {
     if (i < 0 || i >= length()) return;
+    if (m_nearViewFirst) completeRenderers();
     relayoutNow();
     for (int round = 0; round < 4; ++round) {
         const double top = m_offsets[size_t(i)], bottom = top + m_heights[size_t(i)];

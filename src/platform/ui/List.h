@@ -68,6 +68,14 @@ public:
     // Height assumed for entries not measured yet (virtual mode); default 80.
     void setTypicalItemHeight(double h);
     void setGap(double g);
+    // Non-virtual mode: a pass makes the renderers of the entries from the first down to a
+    // window's height below what shows, and those of the others in the next event-loop turn
+    // (entries without one count with the mean height of those measured). Scrolling the list
+    // by code, ensureIndexIsVisible and completeRenderers make all at once. Off by default.
+    void setBuildNearViewFirst(bool on);
+    bool buildNearViewFirst() const { return m_nearViewFirst; }
+    // Makes the renderers still missing with the next pass (non-virtual mode).
+    void completeRenderers();
 
     int length() const;
     int selectedIndex() const { return m_selected; }
@@ -129,6 +137,8 @@ private:
     QPointer<RecordCollection> m_data;
     ItemRendererFactory m_factory;
     bool m_virtual = false;
+    bool m_nearViewFirst = false, m_buildAll = false, m_restQueued = false;
+    double nearViewLimit() const;
     double m_typical = 80, m_gap = 0;
     bool m_typicalSet = false;
     int m_selected = -1;
