@@ -93,19 +93,37 @@ void BM_PushLargestTip(benchmark::State& state) {
 }
 BENCHMARK(BM_PushLargestTip)->Unit(benchmark::kMillisecond)->UseRealTime();
 
+// The same push, until also the rows below the first screen (made a turn later) are laid out.
+void BM_PushLargestTipAllRows(benchmark::State& state) {
+    App app;
+    const std::string tipp = groessterTipp(app.store());
+    for (auto _ : state) {
+        app.push(tipp);
+        ruhe();
+        state.PauseTiming();
+        app.nav()->popView();
+        ruhe();
+        state.ResumeTiming();
+    }
+    state.SetLabel(tipp);
+}
+BENCHMARK(BM_PushLargestTipAllRows)->Unit(benchmark::kMillisecond)->UseRealTime();
+
+void merkeHundert(App& app) {
+    persistenzManager s = app.store();
+    int n = 0;
+    for (const Record& z : ViewHandler::gibAlle_Initalen_View_Inhalte(s)) {
+        if (feld(z, "Typ_Funktion") != "aufMerkliste") continue;
+        Record kopie = z;
+        setzeFeld(kopie, "cbStatus", Value(true));
+        MetadatenHandler::fuhreFunktionAus("aufMerkliste", Value(kopie), s);
+        if (++n == 100) break;
+    }
+}
+
 void BM_ShoppingList100(benchmark::State& state) {
     App app;
-    {
-        persistenzManager s = app.store();
-        int n = 0;
-        for (const Record& z : ViewHandler::gibAlle_Initalen_View_Inhalte(s)) {
-            if (feld(z, "Typ_Funktion") != "aufMerkliste") continue;
-            Record kopie = z;
-            setzeFeld(kopie, "cbStatus", Value(true));
-            MetadatenHandler::fuhreFunktionAus("aufMerkliste", Value(kopie), s);
-            if (++n == 100) break;
-        }
-    }
+    merkeHundert(app);
     const size_t items = ViewHandler::gib_View_Inhalte_Aus_Speicher("Merkliste", app.store()).size();
     for (auto _ : state) {
         app.push("Merkliste");
@@ -117,6 +135,20 @@ void BM_ShoppingList100(benchmark::State& state) {
     state.SetLabel(std::to_string(items) + " items");
 }
 BENCHMARK(BM_ShoppingList100)->Unit(benchmark::kMillisecond)->UseRealTime();
+
+void BM_ShoppingList100AllRows(benchmark::State& state) {
+    App app;
+    merkeHundert(app);
+    for (auto _ : state) {
+        app.push("Merkliste");
+        ruhe();
+        state.PauseTiming();
+        app.nav()->popView();
+        ruhe();
+        state.ResumeTiming();
+    }
+}
+BENCHMARK(BM_ShoppingList100AllRows)->Unit(benchmark::kMillisecond)->UseRealTime();
 
 void BM_NotesKeystroke(benchmark::State& state) {
     App app;

@@ -100,14 +100,14 @@ void List::completeRenderers() {
 }
 
 // The content height down to which a pass makes renderers now: what shows of the list in
-// its window, and one window height more.
+// its window, and half a window height more.
 double List::nearViewLimit() const {
     if (!m_nearViewFirst || m_buildAll || m_virtual) return std::numeric_limits<double>::infinity();
     const double s = Density::scale();
     const QWidget* top = window();
     const double windowH = std::max(1, top->height()) / s;
     const double y = mapTo(top, QPoint(0, 0)).y() / s;
-    return std::max(0.0, windowH - y) + m_scroll.position() + windowH;
+    return std::max(0.0, windowH - y) + m_scroll.position() + windowH / 2;
 }
 
 void List::dropRenderers() {

@@ -68,8 +68,8 @@ public:
     // Height assumed for entries not measured yet (virtual mode); default 80.
     void setTypicalItemHeight(double h);
     void setGap(double g);
-    // Non-virtual mode: a pass makes the renderers of the entries from the first down to a
-    // window's height below what shows, and those of the others in the next event-loop turn
+    // Non-virtual mode: a pass makes the renderers of the entries from the first down to
+    // half a window's height below what shows, and those of the others in the next event-loop turn
     // (entries without one count with the mean height of those measured). Scrolling the list
     // by code, ensureIndexIsVisible and completeRenderers make all at once. Off by default.
     void setBuildNearViewFirst(bool on);
