@@ -376,5 +376,23 @@ TEST_F(FrameTest, PlaceInTheHost) {
     EXPECT_EQ(frame->geometry(), QRect(0, 13, 400, 687)) << "the distance to the bottom edge is kept";
 }
 
+TEST(ScreenContextOf, AWidgetFindsTheContextOfTheNearestScreenItLiesIn) {
+    ui::ScreenContext outer, inner;
+    ui::View screen(outer);
+    auto* row = new QWidget(&screen);
+    auto* part = new QLabel(row);
+    auto* nested = new ui::View(inner, row);
+    auto* deep = new QLabel(nested);
+    QWidget loose;
+    EXPECT_EQ(ui::View::contextOf(part), &outer);
+    EXPECT_EQ(ui::View::contextOf(&screen), &outer);
+    EXPECT_EQ(ui::View::contextOf(deep), &inner);
+    EXPECT_EQ(ui::View::contextOf(&loose), nullptr);
+    EXPECT_EQ(ui::View::contextOf(nullptr), nullptr);
+    // Taken out of the screen, the part has no context any more.
+    part->setParent(&loose);
+    EXPECT_EQ(ui::View::contextOf(part), nullptr);
+}
+
 }  // namespace
 }  // namespace fm::test

@@ -15,6 +15,12 @@ View::View(const ScreenContext& context, QWidget* parent) : QWidget(parent), con
     layout->addWidget(contentGroup_);
 }
 
+const ScreenContext* View::contextOf(const QWidget* w) {
+    for (; w; w = w->parentWidget())
+        if (const auto* v = qobject_cast<const View*>(w)) return &v->context_;
+    return nullptr;
+}
+
 View::~View() {
     // Content that the action bar shows is parented there; it still belongs
     // to this screen.
