@@ -175,9 +175,10 @@ void ActionBarIOS7::commitCurrentState(const QString& state) {
 }
 
 void ActionBarIOS7::styleChanged(const QString& prop) {
+    // The base drops the values cached before the change, so it runs first.
+    ui::Skin::styleChanged(prop);
     if (titleDisplay_ && (prop.isEmpty() || prop == QLatin1String("styleName") || prop == kTitleAlign))
         applyTitleAlign();
-    ui::Skin::styleChanged(prop);
 }
 
 void ActionBarIOS7::measure() {

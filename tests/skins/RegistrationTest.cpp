@@ -44,7 +44,9 @@ TEST(SkinRegistration, EveryArtworkClassIsRegisteredAndDrawsWithItsViewBox) {
         std::unique_ptr<ui::Artwork> a(ui::ArtworkRegistry::get(name).make());
         ASSERT_TRUE(a->isValid()) << name.toStdString();
         EXPECT_FALSE(a->viewBox().isEmpty()) << name.toStdString();
-        if (auto it = fixed.find(name); it != fixed.end()) EXPECT_EQ(a->viewBox(), it->second) << name.toStdString();
+        if (auto it = fixed.find(name); it != fixed.end()) {
+            EXPECT_EQ(a->viewBox(), it->second) << name.toStdString();
+        }
     }
 }
 
