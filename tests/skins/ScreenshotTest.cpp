@@ -1,0 +1,135 @@
+// Pictures of the app in its own skins on the phone and the tablet profile,
+// written into the build tree (screens/<device>_<screen>.png) beside the same
+// screen in the layer's plain default skins (<device>_<screen>_default.png).
+// The checks pin the chrome's colours where the skins fix them.
+#include <QDir>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QTemporaryDir>
+#include <QTest>
+#include <functional>
+
+#include "SkinFixture.h"
+#include "TestSupport.h"
+#include "platform/ui/ActionBar.h"
+#include "platform/ui/TabBar.h"
+#include "platform/ui/TextInputs.h"
+#include "platform/ui/frame/View.h"
+#include "platform/ui/frame/ViewNavigator.h"
+
+namespace fm::test {
+namespace {
+
+const QColor kChrome(0x2F, 0x5D, 0x45);
+const QColor kTabBar(0xF6, 0xF3, 0xEC);
+
+QString outputFolder() {
+    const QString dir = QStringLiteral(FENNIMAR_TEST_OUTPUT_DIR "/screens");
+    QDir().mkpath(dir);
+    return dir;
+}
+
+void settleApp() {
+    for (int i = 0; i < 3; ++i) {
+        QCoreApplication::processEvents();
+        ui::LayoutManager::instance().validateNow();
+    }
+}
+
+// The first text input of the shown screen (the search field of a group list).
+ui::TextBase* firstInput(QWidget* in) {
+    for (ui::TextBase* t : in->findChildren<ui::TextBase*>())
+        if (t->isVisible()) return t;
+    return nullptr;
+}
+
+struct Shot {
+    const char* name;
+    std::function<void(App_Template&)> go;
+};
+
+const Shot shots[] = {
+    {"start", [](App_Template& a) { a.setSelectedIndex(0); }},
+    {"tip",
+     [](App_Template& a) {
+         a.setSelectedIndex(0);
+         a.View1->pushView(QStringLiteral("StandardView"), Record{{"ViewID", "Gurkenmaske"}});
+     }},
+    {"imprint",
+     [](App_Template& a) {
+         a.setSelectedIndex(0);
+         a.View1->pushView(QStringLiteral("StandardView"), Record{{"ViewID", "Impressum"}});
+     }},
+    {"a_z_search",
+     [](App_Template& a) {
+         a.setSelectedIndex(3);
+         settleApp();
+         if (ui::View* v = a.View3->activeView(); v)
+             if (ui::TextBase* search = firstInput(v)) {
+                 search->textDisplay()->setFocus();
+                 QTest::keyClicks(search->textDisplay(), QStringLiteral("Gurke"));
+             }
+     }},
+};
+
+struct DeviceCase {
+    const char* device;
+};
+
+class Screenshots : public ::testing::TestWithParam<DeviceCase> {
+protected:
+    void TearDown() override {
+        flushDeletes();
+        ui::StyleManager::instance().clearRules();
+    }
+};
+
+TEST_P(Screenshots, AppScreensInTheAppsSkins) {
+    const char* name = GetParam().device;
+    for (const Shot& shot : shots) {
+        for (bool defaults : {false, true}) {
+            QTemporaryDir dir;
+            AppFixture f(dir.path().toStdString(), device(name));
+            f.start();
+            settleApp();
+            if (defaults) {
+                // The layer's plain look, for comparison.
+                auto& sm = ui::StyleManager::instance();
+                sm.setStyle(QStringLiteral("ActionBar"), QStringLiteral("skinClass"), QStringLiteral("ActionBarSkinDefault"));
+                sm.setStyle(QStringLiteral("TabBar"), QStringLiteral("skinClass"), QStringLiteral("TabBarSkinDefault"));
+                sm.setStyle(QStringLiteral("Button"), QStringLiteral("skinClass"), QStringLiteral("ButtonSkinDefault"));
+                sm.setStyle(QStringLiteral("SpinnerListContainer"), QStringLiteral("skinClass"),
+                            QStringLiteral("SpinnerListContainerSkinDefault"));
+                sm.setStyle(QStringLiteral(".Inhalt_SpinnerListContainer"), QStringLiteral("skinClass"),
+                            QStringLiteral("SpinnerListContainerSkinDefault"));
+                sm.setStyle(QStringLiteral(".Inhalt_Text_Input"), QStringLiteral("skinClass"), QStringLiteral("TextAreaSkinDefault"));
+            }
+            shot.go(*f.app);
+            settleApp();
+            const QImage img = f.window->renderAtDeviceResolution();
+            const QString file = QStringLiteral("%1/%2_%3%4.png")
+                                     .arg(outputFolder(), QString::fromUtf8(name), QString::fromUtf8(shot.name),
+                                          defaults ? QStringLiteral("_default") : QString());
+            ASSERT_TRUE(img.save(file, "PNG")) << file.toStdString();
+            if (defaults) continue;
+
+            // The chrome: the action bar's plain part and the tab bar's strip.
+            ui::ViewNavigator* nav = f.app->selectedNavigator();
+            ui::ActionBar* bar = nav->actionBar();
+            const double sx = double(img.width()) / f.window->width();
+            const QPoint barPlain = bar->mapTo(f.window.get(), QPoint(2, int(bar->height() * 0.75)));
+            EXPECT_TRUE(colourNear(img.pixelColor(int(barPlain.x() * sx), int(barPlain.y() * sx)), kChrome, 2))
+                << shot.name;
+            ui::TabBar* tabs = f.app->tabBar();
+            ASSERT_TRUE(tabs->isVisible()) << shot.name;
+            const QPoint strip = tabs->mapTo(f.window.get(), QPoint(tabs->width() - 2, tabs->height() - 2));
+            EXPECT_TRUE(colourNear(img.pixelColor(int(strip.x() * sx), int(strip.y() * sx)), kTabBar, 2)) << shot.name;
+        }
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Profiles, Screenshots, ::testing::Values(DeviceCase{"phone"}, DeviceCase{"ipad"}),
+                         [](const auto& info) { return caseName(info.param.device); });
+
+}  // namespace
+}  // namespace fm::test
