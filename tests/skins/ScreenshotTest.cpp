@@ -11,7 +11,12 @@
 
 #include "SkinFixture.h"
 #include "TestSupport.h"
+#include "Content/DesignHandler.h"
 #include "platform/ui/ActionBar.h"
+#include "platform/ui/Button.h"
+#include "platform/ui/Group.h"
+#include "platform/ui/Render.h"
+#include "platform/ui/Spinner.h"
 #include "platform/ui/TabBar.h"
 #include "platform/ui/TextInputs.h"
 #include "platform/ui/frame/View.h"
@@ -126,6 +131,61 @@ TEST_P(Screenshots, AppScreensInTheAppsSkins) {
             EXPECT_TRUE(colourNear(img.pixelColor(int(strip.x() * sx), int(strip.y() * sx)), kTabBar, 2)) << shot.name;
         }
     }
+}
+
+// The skinned controls of rows on their own, in a screen of the phone.
+class ControlGallery : public SkinTest {};
+
+TEST_F(ControlGallery, RowControlsInTheAppsSkins) {
+    QTemporaryDir dir;
+    ui::ScreenContext context;
+    context.store.emplace(std::filesystem::path(dir.path().toStdString()));
+    DesignHandler::speicherGeraeteklasse(*context.store, "telefon");
+    style(".Inhalt_Text_Input", "skinClass", QStringLiteral("TextAreaSkinIOS7"));
+    style(".Inhalt_Text_Input", "fontSize", 35);
+    style(".Inhalt_Button", "fontSize", 40);
+    style(".Inhalt_SpinnerListContainer", "fontSize", 35);
+    ui::View screen(context);
+    ui::VGroup* g = screen.contentGroup();
+    g->setPaddings(20, 20, 20, 20);
+    g->setGap(24);
+    auto* button = new ui::Button(QStringLiteral("Zur Einkaufsliste"));
+    button->setStyleName(QStringLiteral("Inhalt_Button"));
+    button->setPercentWidth(100);
+    auto* small = new ui::Button(QStringLiteral("Alle Zutaten dieses Rezepts übernehmen"));
+    small->setStyleName(QStringLiteral("Inhalt_Button"));
+    small->setExplicitWidth(360);
+    auto* input = new ui::TextInput;
+    input->setStyleName(QStringLiteral("Inhalt_Text_Input"));
+    input->setPrompt(QStringLiteral("Name"));
+    input->setPercentWidth(100);
+    input->setExplicitHeight(70);
+    auto* note = new ui::TextArea;
+    note->setStyleName(QStringLiteral("Inhalt_Text_Input"));
+    note->setText(QStringLiteral("Gurke in dünne Scheiben schneiden\nund 15 Minuten auflegen."));
+    note->setPercentWidth(100);
+    note->setExplicitHeight(210);
+    auto* choice = new ui::SpinnerListContainer;
+    choice->setStyleName(QStringLiteral("Inhalt_SpinnerListContainer"));
+    auto* list = new ui::SpinnerList;
+    list->setItems({QStringLiteral("trockene Haut"), QStringLiteral("normale Haut"), QStringLiteral("fettige Haut"),
+                    QStringLiteral("Mischhaut"), QStringLiteral("empfindliche Haut")});
+    list->setSelectedIndex(2);
+    list->setPercentWidth(100);
+    choice->addList(list);
+    choice->setPercentWidth(100);
+    choice->setExplicitHeight(150);
+    auto* date = new ui::DateSpinner;
+    date->setPercentWidth(100);
+    date->setExplicitHeight(150);
+    date->setSelectedDate(QDate(2026, 5, 14));
+    for (QWidget* w : std::initializer_list<QWidget*>{button, small, input, note, choice, date}) g->addElement(w);
+    screen.resize(720, 1100);
+    screen.show();
+    settle();
+    note->textDisplay()->setFocus();
+    settle();
+    ASSERT_TRUE(ui::renderToPng(&screen, outputFolder() + QStringLiteral("/phone_controls.png")));
 }
 
 INSTANTIATE_TEST_SUITE_P(Profiles, Screenshots, ::testing::Values(DeviceCase{"phone"}, DeviceCase{"ipad"}),
