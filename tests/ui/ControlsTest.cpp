@@ -193,6 +193,16 @@ TEST_F(Controls, SpinnerListChangesOnUserActionsOnly) {
     EXPECT_EQ(list->selectedIndex(), -1);
 }
 
+TEST_F(Controls, DateSpinnerNamesTheMonthsInGermanWhateverTheMachine) {
+    const QLocale machine;
+    QLocale::setDefault(QLocale(QLocale::English, QLocale::UnitedStates));
+    DateSpinner d;
+    QLocale::setDefault(machine);
+    ASSERT_EQ(d.monthList()->count(), 12);
+    EXPECT_EQ(d.monthList()->items().value(2), QStringLiteral("März"));
+    EXPECT_EQ(d.monthList()->items().value(11), QStringLiteral("Dezember"));
+}
+
 TEST_F(Controls, DateSpinnerKeepsValidDatesAndSignalsUserChanges) {
     DateSpinner d;
     d.setSelectedDate(QDate(2024, 1, 31));
@@ -228,7 +238,7 @@ TEST_F(Controls, ButtonLabelIsCutToFitWithItsShadowFollowing) {
             shadow->setText(labelDisplay()->text());
         }
     };
-    SkinRegistry::add("ShadowSkin", [] { return new ShadowSkin; });
+    ScopedSkin shadowSkin("ShadowSkin", [] { return new ShadowSkin; });
     Button b("Eine viel zu lange Beschriftung");
     b.setStyle("skinClass", "ShadowSkin");
     b.setExplicitSize(150, 86);
