@@ -240,7 +240,7 @@ QString App_Template::styleSheetText() {
     return QStringLiteral(R"(
 global { fontFamily: RobotoRegular; color: #212121; focusColor: #2F5D45; }
 ActionBar { chromeColor: #2F5D45; backgroundAlpha: 1; titleAlign: center;
-            paddingLeft: 6; paddingRight: 6; paddingTop: 0; paddingBottom: 0;
+            paddingLeft: 6; paddingRight: 6; paddingTop: 2; paddingBottom: 2;
             color: #FFFFFF; textShadowColor: #0E2418; textShadowAlpha: 0.45; }
 ActionBar #titleDisplay { fontFamily: RobotoBold; color: #FFFFFF; }
 TabBar { skinClass: ReiterleisteSkin; chromeColor: #F6F3EC; backgroundAlpha: 1;

@@ -24,13 +24,21 @@ void ReiterleisteSkin::drawBackground(QPainter& p, double w, double h) {
     ui::gfx::fillRect(p, QRectF(0, 0, w, h), ui::gfx::rgb(ui::gfx::toRgb(styleColor(QStringLiteral("chromeColor"))), a));
 }
 
+namespace {
+// The labels keep 2 from the tab's edges, so that "Beschwerden" fits a phone's
+// seventh of 720 at the tab bar's font size 16.
+void setzeAbstaende(ui::TabSkinBase& s) { s.layoutPaddingLeft = s.layoutPaddingRight = 2; }
+}  // namespace
+
 ErsterReiterSkin::ErsterReiterSkin(QWidget* parent) : ui::TabSkinBase(parent) {
+    setzeAbstaende(*this);
     normalArtwork = ui::ArtworkRegistry::get(hintergrund::ersterReiterNormal);
     pressedArtwork = ui::ArtworkRegistry::get(hintergrund::ersterReiterGedrueckt);
     selectedArtwork = ui::ArtworkRegistry::get(hintergrund::ersterReiterGewaehlt);
 }
 
 LetzterReiterSkin::LetzterReiterSkin(QWidget* parent) : ui::TabSkinBase(parent) {
+    setzeAbstaende(*this);
     normalArtwork = ui::ArtworkRegistry::get(hintergrund::reiterNormal);
     pressedArtwork = ui::ArtworkRegistry::get(hintergrund::reiterGedrueckt);
     selectedArtwork = ui::ArtworkRegistry::get(hintergrund::reiterGewaehlt);

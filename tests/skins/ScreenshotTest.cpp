@@ -15,6 +15,7 @@
 #include "platform/ui/ActionBar.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Group.h"
+#include "platform/ui/Scroller.h"
 #include "platform/ui/Render.h"
 #include "platform/ui/Spinner.h"
 #include "platform/ui/TabBar.h"
@@ -48,6 +49,18 @@ ui::TextBase* firstInput(QWidget* in) {
     return nullptr;
 }
 
+// Scrolls the shown screen so that its first choice row sits in its upper third.
+void scrollToChoiceRow(ui::ViewNavigator* nav) {
+    settleApp();
+    ui::View* v = nav->activeView();
+    ui::Scroller* scroller = v ? v->findChild<ui::Scroller*>() : nullptr;
+    ui::SpinnerListContainer* choice = v ? v->findChild<ui::SpinnerListContainer*>() : nullptr;
+    if (!scroller || !choice || !scroller->viewport()) return;
+    const double y = choice->mapTo(scroller->viewport(), QPoint(0, 0)).y() / ui::Density::scale();
+    scroller->setVerticalScrollPosition(y - scroller->actualHeight() * 0.3);
+    settleApp();
+}
+
 struct Shot {
     const char* name;
     std::function<void(App_Template&)> go;
@@ -64,6 +77,7 @@ const Shot shots[] = {
      [](App_Template& a) {
          a.setSelectedIndex(0);
          a.View1->pushView(QStringLiteral("StandardView"), Record{{"ViewID", "Impressum"}});
+         scrollToChoiceRow(a.View1);
      }},
     {"a_z_search",
      [](App_Template& a) {
@@ -94,6 +108,12 @@ TEST_P(Screenshots, AppScreensInTheAppsSkins) {
     for (const Shot& shot : shots) {
         for (bool defaults : {false, true}) {
             QTemporaryDir dir;
+            {
+                // A later start: no first-start disclaimer over the screens.
+                persistenzManager store(dir.path().toStdString());
+                store.setProperty("startNummer", Value("1"));
+                store.save();
+            }
             AppFixture f(dir.path().toStdString(), device(name));
             f.start();
             settleApp();
@@ -122,13 +142,23 @@ TEST_P(Screenshots, AppScreensInTheAppsSkins) {
             ui::ViewNavigator* nav = f.app->selectedNavigator();
             ui::ActionBar* bar = nav->actionBar();
             const double sx = double(img.width()) / f.window->width();
-            const QPoint barPlain = bar->mapTo(f.window.get(), QPoint(2, int(bar->height() * 0.75)));
-            EXPECT_TRUE(colourNear(img.pixelColor(int(barPlain.x() * sx), int(barPlain.y() * sx)), kChrome, 2))
+            // One device pixel in from the left edge, left of the navigation group's inset.
+            const QPoint barPlain = bar->mapTo(f.window.get(), QPoint(0, int(bar->height() * 0.75)));
+            EXPECT_TRUE(colourNear(img.pixelColor(int(barPlain.x() * sx) + 1, int(barPlain.y() * sx)), kChrome, 2))
                 << shot.name;
             ui::TabBar* tabs = f.app->tabBar();
             ASSERT_TRUE(tabs->isVisible()) << shot.name;
             const QPoint strip = tabs->mapTo(f.window.get(), QPoint(tabs->width() - 2, tabs->height() - 2));
             EXPECT_TRUE(colourNear(img.pixelColor(int(strip.x() * sx), int(strip.y() * sx)), kTabBar, 2)) << shot.name;
+            // Nothing cut: the tab labels and the title.
+            for (int i = 0; i < tabs->count(); ++i) {
+                auto* tab = qobject_cast<ui::ButtonSkinBase*>(tabs->buttonAt(i)->skin());
+                ASSERT_NE(tab, nullptr);
+                EXPECT_FALSE(tab->labelDisplay()->isTruncated()) << shot.name << " tab " << i;
+            }
+            auto* title = bar->skinPart<ui::DisplayTextComponent>(QStringLiteral("titleDisplay"));
+            ASSERT_NE(title, nullptr);
+            EXPECT_FALSE(title->isTruncated()) << shot.name;
         }
     }
 }
