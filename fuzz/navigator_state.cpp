@@ -22,7 +22,10 @@ namespace {
 
 namespace fs = std::filesystem;
 
-class Merker : public fm::ui::View {};
+class Merker : public fm::ui::View {
+public:
+    using View::View;
+};
 
 void einmalQt() {
     static QApplication* app = [] {
@@ -30,9 +33,7 @@ void einmalQt() {
         static int argc = 1;
         static char name[] = "fuzz_navigator_state";
         static char* argv[] = {name, nullptr};
-        auto* a = new QApplication(argc, argv);
-        fm::ui::ViewRegistry::instance().add<Merker>("Merker");
-        return a;
+        return new QApplication(argc, argv);
     }();
     (void)app;
 }
@@ -63,6 +64,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     {
         QWidget host;
         auto* frame = new fm::ui::TabbedViewNavigatorApplication(&host);
+        frame->viewRegistry().add<Merker>("Merker");
         frame->setStateStore(store);
         frame->setPersistNavigatorState(true);
         for (const char* n : {"Tab1", "Tab2"}) {

@@ -477,7 +477,9 @@ TEST(Absturz, AfterEachKillEveryKeyOfTheLastAcknowledgedSaveIsThereAndExact) {
         for (const auto& [key, v] : erwartet) ASSERT_EQ(a.getProperty(key), v) << key;
         for (int i = 0; i < 30; ++i) {
             const std::string key = "Schlüssel " + std::to_string(i) + (i % 3 == 0 ? " 'quoted' \"x\"" : "");
-            if (!erwartet.contains(key)) ASSERT_TRUE(a.getProperty(key).isNull()) << key;
+            if (!erwartet.contains(key)) {
+                ASSERT_TRUE(a.getProperty(key).isNull()) << key;
+            }
         }
         vorher = gespeichert;
     }
