@@ -49,14 +49,17 @@ ui::TextBase* firstInput(QWidget* in) {
     return nullptr;
 }
 
-// Scrolls the shown screen so that its first choice row sits in its upper third.
-void scrollToChoiceRow(ui::ViewNavigator* nav) {
+// Scrolls the shown screen so that the first control of type T sits in its upper third
+// (the last one with `last`).
+template <class T>
+void scrollTo(ui::ViewNavigator* nav, bool last = false) {
     settleApp();
     ui::View* v = nav->activeView();
     ui::Scroller* scroller = v ? v->findChild<ui::Scroller*>() : nullptr;
-    ui::SpinnerListContainer* choice = v ? v->findChild<ui::SpinnerListContainer*>() : nullptr;
-    if (!scroller || !choice || !scroller->viewport()) return;
-    const double y = choice->mapTo(scroller->viewport(), QPoint(0, 0)).y() / ui::Density::scale();
+    const QList<T*> found = v ? v->findChildren<T*>() : QList<T*>();
+    if (!scroller || found.isEmpty() || !scroller->viewport()) return;
+    T* target = last ? found.last() : found.first();
+    const double y = target->mapTo(scroller->viewport(), QPoint(0, 0)).y() / ui::Density::scale();
     scroller->setVerticalScrollPosition(y - scroller->actualHeight() * 0.3);
     settleApp();
 }
@@ -73,11 +76,17 @@ const Shot shots[] = {
          a.setSelectedIndex(0);
          a.View1->pushView(QStringLiteral("StandardView"), Record{{"ViewID", "Gurkenmaske"}});
      }},
+    {"tip_notes",
+     [](App_Template& a) {
+         a.setSelectedIndex(0);
+         a.View1->pushView(QStringLiteral("StandardView"), Record{{"ViewID", "Gurkenmaske"}});
+         scrollTo<ui::TextBase>(a.View1, true);
+     }},
     {"imprint",
      [](App_Template& a) {
          a.setSelectedIndex(0);
          a.View1->pushView(QStringLiteral("StandardView"), Record{{"ViewID", "Impressum"}});
-         scrollToChoiceRow(a.View1);
+         scrollTo<ui::SpinnerListContainer>(a.View1);
      }},
     {"a_z_search",
      [](App_Template& a) {
