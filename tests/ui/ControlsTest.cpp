@@ -148,6 +148,19 @@ TEST_F(Controls, TextInputsSignalEveryKeystrokeOfTheUserOnly) {
     EXPECT_EQ(area.prompt(), "Notizen werden automatisch gespeichert.");
 }
 
+TEST_F(Controls, TextAreaGivesTheTextExactly) {
+    TextArea area;
+    settle();
+    QSignalSpy b(&area, &TextBase::changed);
+    const QString text = QString::fromUtf8("a\u00a0b\nzwei \u200f\u05e9\u05dc\u05d5\u05dd\n\n");
+    area.plainTextEdit()->insertPlainText(text);
+    EXPECT_EQ(area.text(), text) << "no-break spaces and line breaks kept";
+    ASSERT_GE(b.count(), 1);
+    EXPECT_EQ(b.last().at(0).toString(), text);
+    area.setText(text);
+    EXPECT_EQ(area.text(), text);
+}
+
 TEST_F(Controls, TextInputTakesItsFontFromItsStyleClass) {
     StyleManager::instance().setStyle(".Inhalt_Text_Input", "fontSize", 35);
     TextInput in;
