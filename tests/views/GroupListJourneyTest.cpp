@@ -1,0 +1,315 @@
+// The group lists of the four tabs on the real widgets, offscreen: browsing,
+// searching, opening tips and sub-groups, the kept list state, the buttons of
+// the action bar, and pictures of the screens.
+#include <QDir>
+#include <QLineEdit>
+#include <QTest>
+#include <QWheelEvent>
+#include <gtest/gtest.h>
+
+#include <chrono>
+
+#include "Content/BewertungsHandler.h"
+#include "Content/MetadatenHandler.h"
+#include "Content/ToolKit.h"
+#include "Content/ViewHandler.h"
+#include "TestSupport.h"
+#include "platform/ui/Button.h"
+#include "platform/ui/Collection.h"
+#include "platform/ui/Label.h"
+#include "platform/ui/LayoutManager.h"
+#include "platform/ui/List.h"
+#include "platform/ui/TextInputs.h"
+#include "platform/ui/frame/View.h"
+#include "platform/ui/frame/ViewNavigator.h"
+#include "views/ViewsInGruppe.h"
+#include "views/ViewsInGruppeRenderer.h"
+
+namespace fm::test {
+namespace {
+
+enum Tab { Bereiche = 1, Beschwerden = 2, AZ = 3, Favoriten = 5 };
+
+// Lets pending passes, events and deferred deletes run.
+void settle() {
+    for (int i = 0; i < 3; ++i) {
+        QCoreApplication::processEvents();
+        ui::LayoutManager::instance().validateNow();
+    }
+    flushDeletes();
+}
+
+// The app on one device, with the disclaimer done and the rating prompt
+// postponed, so that tip screens opened here push nothing over themselves.
+struct GruppenApp {
+    explicit GruppenApp(const char* geraet = "phone", BuildEinstellungen e = BuildEinstellungen::build()) {
+        EXPECT_TRUE(dir.isValid());
+        {
+            persistenzManager vorher(dir.path().toStdString());
+            vorher.setProperty("startNummer", "1");
+            const auto jetzt = std::chrono::duration_cast<std::chrono::milliseconds>(
+                std::chrono::system_clock::now().time_since_epoch());
+            vorher.setProperty("zeitpunktSpaeterBewertenMSC", std::to_string(jetzt.count()));
+            vorher.save();
+        }
+        f = std::make_unique<AppFixture>(dir.path().toStdString(), device(geraet), std::move(e));
+        f->start();
+        settle();
+    }
+    persistenzManager& store() { return f->app->persistenzManager; }
+    ui::ViewNavigator* tab(int i) {
+        f->app->setSelectedIndex(i);
+        settle();
+        return f->app->navigators()[i];
+    }
+    QTemporaryDir dir;
+    std::unique_ptr<AppFixture> f;
+};
+
+ViewsInGruppe* liste(ui::ViewNavigator* nav) { return qobject_cast<ViewsInGruppe*>(nav->activeView()); }
+
+template <class T>
+T* finde(QWidget* in, const char* name) {
+    return in ? in->findChild<T*>(QString::fromLatin1(name)) : nullptr;
+}
+
+// Titles of the entries the list shows, in order.
+std::vector<std::string> titel(ViewsInGruppe* s) {
+    std::vector<std::string> out;
+    for (int i = 0; i < s->listenInhalt->length(); ++i) out.push_back(feld(s->listenInhalt->at(i), "ViewTitel"));
+    return out;
+}
+
+// The renderer on screen that shows `titel` (scrolled into view first).
+ViewsInGruppeRenderer* eintrag(ViewsInGruppe* s, const std::string& t) {
+    auto* list = finde<ui::List>(s, "angezeigteListe");
+    for (int i = 0; i < s->listenInhalt->length(); ++i)
+        if (feld(s->listenInhalt->at(i), "ViewTitel") == t) {
+            list->ensureIndexIsVisible(i);
+            settle();
+            for (auto* r : list->findChildren<ViewsInGruppeRenderer*>())
+                if (r->isVisible() && r->TitelLabel->text() == QString::fromStdString(t)) return r;
+        }
+    return nullptr;
+}
+
+// Taps the entry's title, as a finger would.
+void tippe(ViewsInGruppe* s, const std::string& t) {
+    ViewsInGruppeRenderer* r = eintrag(s, t);
+    ASSERT_NE(r, nullptr) << t;
+    r->TitelLabel->tap();
+    settle();
+}
+
+void tippeKnopf(ui::ViewNavigator* nav, const char* name) {
+    auto* b = finde<ui::Button>(nav, name);
+    ASSERT_NE(b, nullptr) << name;
+    b->tap();
+    settle();
+}
+
+void tippeSuche(ViewsInGruppe* s, const QString& text) {
+    auto* feldWidget = finde<ui::TextInput>(s, "suchText");
+    ASSERT_NE(feldWidget, nullptr);
+    QLineEdit* e = feldWidget->lineEdit();
+    e->setFocus();
+    // One key event per character (code point), as a keyboard sends them.
+    for (const uint c : text.toUcs4()) {
+        const QString zeichen = QString::fromUcs4(reinterpret_cast<const char32_t*>(&c), 1);
+        QKeyEvent druck(QEvent::KeyPress, 0, Qt::NoModifier, zeichen);
+        QCoreApplication::sendEvent(e, &druck);
+        QKeyEvent los(QEvent::KeyRelease, 0, Qt::NoModifier, zeichen);
+        QCoreApplication::sendEvent(e, &los);
+    }
+    settle();
+}
+
+void leereSuche(ViewsInGruppe* s) {
+    auto* e = finde<ui::TextInput>(s, "suchText")->lineEdit();
+    while (!e->text().isEmpty()) QTest::keyClick(e, Qt::Key_Backspace);
+    settle();
+}
+
+// The top of the navigator's stack.
+ui::ViewNavigator::Entry oben(ui::ViewNavigator* nav) { return nav->stack().back(); }
+
+// Every tip that the group "AlleVendrel" lists, by the catalogue (one head per tip).
+int tippsInAZ(const persistenzManager& store) {
+    return int(ViewHandler::gibViewKoepfeAusGruppe(ViewHandler::gibViewGruppenDetails("AlleVendrel", store), "ViewTitel",
+                                                   store)
+                   .size());
+}
+
+// ---------------------------------------------------------------- journeys
+
+TEST(GroupList, BereicheShowsTheFiveAreasAndOpensAnAreaAndATip) {
+    GruppenApp app;
+    ui::ViewNavigator* nav = app.tab(Bereiche);
+    ViewsInGruppe* s = liste(nav);
+    ASSERT_NE(s, nullptr);
+    EXPECT_EQ(s->title(), QString::fromUtf8("Anwendungsbereiche"));
+    EXPECT_EQ(titel(s), (std::vector<std::string>{"Gesicht und Make-up", "Haare", "Hände und Füße", "Körper und Haut",
+                                                  "Mund und Zähne"}));
+    ViewsInGruppeRenderer* haare = eintrag(s, "Haare");
+    ASSERT_NE(haare, nullptr);
+    EXPECT_EQ(haare->Subtitel->text(), QString::fromUtf8("Kräftig und glänzend bis in die Spitzen"));
+    EXPECT_GT(haare->Subtitel->actualHeight(), 10);
+    EXPECT_EQ(finde<ui::Button>(nav, "iconZurueck"), nullptr) << "the tab's own list has no back button";
+    EXPECT_EQ(finde<ui::TextInput>(s, "suchText"), nullptr) << "no search field in the areas";
+
+    tippe(s, "Haare");
+    ASSERT_EQ(nav->length(), 2);
+    EXPECT_EQ(oben(nav).type, "ViewsInGruppe");
+    EXPECT_EQ(feld(oben(nav).data, "ViewGruppeID"), "Haare");
+    EXPECT_EQ(feld(oben(nav).data, "ViewTitel"), "Haare");
+    EXPECT_EQ(feld(oben(nav).data, "ZurueckButton"), "x");
+    ViewsInGruppe* haareListe = liste(nav);
+    ASSERT_NE(haareListe, nullptr);
+    EXPECT_EQ(haareListe->title(), "Haare");
+    EXPECT_NE(finde<ui::Button>(nav, "iconZurueck"), nullptr);
+    ASSERT_GT(haareListe->listenInhalt->length(), 0);
+    const Record tipp = haareListe->listenInhalt->at(0);
+
+    tippe(haareListe, feld(tipp, "ViewTitel"));
+    ASSERT_EQ(nav->length(), 3);
+    EXPECT_EQ(oben(nav).type, "StandardView");
+    EXPECT_EQ(oben(nav).data, tipp) << "the entry itself is the data";
+
+    nav->popView();
+    settle();
+    tippeKnopf(nav, "iconZurueck");
+    EXPECT_EQ(nav->length(), 1);
+    EXPECT_EQ(liste(nav)->title(), QString::fromUtf8("Anwendungsbereiche"));
+}
+
+TEST(GroupList, BeschwerdenOpensAComplaintsTips) {
+    GruppenApp app;
+    ui::ViewNavigator* nav = app.tab(Beschwerden);
+    ViewsInGruppe* s = liste(nav);
+    ASSERT_NE(s, nullptr);
+    EXPECT_EQ(s->listenInhalt->length(), 75);
+    tippe(s, "Akne");
+    ASSERT_EQ(nav->length(), 2);
+    ViewsInGruppe* akne = liste(nav);
+    ASSERT_NE(akne, nullptr);
+    EXPECT_EQ(akne->viewGruppeID, "Akne");
+    ASSERT_GT(akne->listenInhalt->length(), 0);
+    const Record tipp = akne->listenInhalt->at(akne->listenInhalt->length() - 1);
+    tippe(akne, feld(tipp, "ViewTitel"));
+    ASSERT_EQ(nav->length(), 3);
+    EXPECT_EQ(oben(nav).type, "StandardView");
+    EXPECT_EQ(feld(oben(nav).data, "ViewID"), feld(tipp, "ViewID"));
+}
+
+TEST(GroupList, AZListsEveryTipBeforeRatingAndSearchesCaseInsensitively) {
+    GruppenApp app;
+    ViewsInGruppe* s = liste(app.tab(AZ));
+    ASSERT_NE(s, nullptr);
+    EXPECT_EQ(s->listenInhalt->length(), 96);
+    EXPECT_EQ(finde<ui::TextInput>(s, "suchText")->prompt(), "Tipps durchsuchen");
+    const std::vector<std::string> alle = titel(s);
+
+    auto erwartet = [&](const QString& such) {
+        std::vector<std::string> out;
+        for (const auto& t : alle)
+            if (QString::fromStdString(t).toLower().contains(such)) out.push_back(t);
+        return out;
+    };
+    tippeSuche(s, QString::fromUtf8("öl"));
+    const std::vector<std::string> oel = titel(s);
+    EXPECT_EQ(oel, erwartet(QString::fromUtf8("öl")));
+    EXPECT_TRUE(std::any_of(oel.begin(), oel.end(), [](const std::string& t) { return t.find("Öl") != t.npos; }));
+    EXPECT_TRUE(std::any_of(oel.begin(), oel.end(), [](const std::string& t) { return t.find("öl") != t.npos; }));
+
+    tippeSuche(s, QStringLiteral(" "));
+    EXPECT_EQ(titel(s), erwartet(QString::fromUtf8("öl "))) << "the blank counts";
+    EXPECT_LT(titel(s).size(), oel.size());
+
+    leereSuche(s);
+    EXPECT_EQ(titel(s), alle);
+}
+
+TEST(GroupList, ARewardFavouriteOpensOnlyAfterRating) {
+    GruppenApp app;
+    const ViewKopf belohnung = ViewHandler::gibKopf("Löffelkühlung", app.store());
+    ASSERT_EQ(feld(belohnung, "NachBewertung"), "x");
+    ViewHandler::speicherViewZurGruppe(belohnung, "Favoriten", app.store());
+
+    ui::ViewNavigator* fav = app.tab(Favoriten);
+    ViewsInGruppe* s = liste(fav);
+    ASSERT_NE(s, nullptr);
+    EXPECT_EQ(titel(s), std::vector<std::string>{"Löffelkühlung"}) << "stored favourites are listed before rating";
+    tippe(s, "Löffelkühlung");
+    EXPECT_EQ(fav->length(), 1) << "does not open before rating";
+    EXPECT_TRUE(app.f->urls.opened.empty());
+
+    BewertungsHandler::merkeAlsBewertet(app.store(), "Android");
+    tippe(s, "Löffelkühlung");
+    ASSERT_EQ(fav->length(), 2);
+    EXPECT_EQ(oben(fav).type, "StandardView");
+    EXPECT_EQ(feld(oben(fav).data, "ViewID"), "Löffelkühlung");
+
+    ui::ViewNavigator* az = app.tab(AZ);
+    az->pushView("ViewsInGruppe", Record{{"ViewGruppeID", "AlleVendrel"}});
+    settle();
+    EXPECT_EQ(liste(az)->listenInhalt->length(), 101);
+    EXPECT_EQ(tippsInAZ(app.store()), 101);
+}
+
+TEST(GroupList, AFavouriteAddedOnATipShowsTheNextTimeTheListIsCreated) {
+    GruppenApp app;
+    ui::ViewNavigator* fav = app.tab(Favoriten);
+    EXPECT_EQ(liste(fav)->listenInhalt->length(), 0);
+    // What the tip screen's star does.
+    ViewHandler::speicherViewZurGruppe(ViewHandler::gibKopf("Gurkenmaske", app.store()), "Favoriten", app.store());
+    app.tab(AZ);
+    fav = app.tab(Favoriten);
+    EXPECT_EQ(liste(fav)->listenInhalt->length(), 0) << "read once per creation";
+    fav->pushView("ViewsInGruppe", Record{{"ViewGruppeID", "Favoriten"}, {"ZurueckButton", "x"}});
+    settle();
+    EXPECT_EQ(titel(liste(fav)), std::vector<std::string>{"Gurkenmaske"});
+}
+
+// ---------------------------------------------------------------- pictures
+
+QString bildOrdner() {
+    const QString dir = QStringLiteral(FENNIMAR_TEST_OUTPUT_DIR "/grouplist");
+    QDir().mkpath(dir);
+    return dir;
+}
+
+// The whole device screen as the user sees it, at the device's resolution.
+void bild(GruppenApp& app, const QString& name) {
+    settle();
+    const EmulatedDevice d = app.f->emulated;
+    const QString file = bildOrdner() + "/" + QString::fromStdString(d.profile.name) + "-" + name + ".png";
+    ASSERT_TRUE(app.f->window->saveScreenshot(file)) << file.toStdString();
+    EXPECT_EQ(QImage(file).size(), QSize(d.profile.widthPx, d.profile.heightPx));
+}
+
+class GroupListPictures : public ::testing::TestWithParam<const char*> {};
+
+TEST_P(GroupListPictures, AreasComplaintSearchAndFavourites) {
+    GruppenApp app(GetParam());
+    for (const char* id : {"Gurkenmaske", "Löffelkühlung", "Avocadomaske"})
+        ViewHandler::speicherViewZurGruppe(ViewHandler::gibKopf(id, app.store()), "Favoriten", app.store());
+
+    app.tab(Bereiche);
+    bild(app, "bereiche");
+
+    ui::ViewNavigator* nav = app.tab(Beschwerden);
+    tippe(liste(nav), "Akne");
+    bild(app, "beschwerde-akne");
+
+    ViewsInGruppe* az = liste(app.tab(AZ));
+    tippeSuche(az, QString::fromUtf8("öl"));
+    bild(app, "a-z-suche-oel");
+
+    app.tab(Favoriten);
+    bild(app, "favoriten");
+}
+
+INSTANTIATE_TEST_SUITE_P(Profiles, GroupListPictures, ::testing::Values("phone", "tablet7", "ipad"));
+
+}  // namespace
+}  // namespace fm::test
