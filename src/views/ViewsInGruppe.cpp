@@ -12,6 +12,7 @@
 #include "platform/system/DeviceInfo.h"
 #include "platform/system/UrlOpener.h"
 #include "platform/ui/Button.h"
+#include "platform/ui/Density.h"
 #include "platform/ui/Collection.h"
 #include "platform/ui/Group.h"
 #include "platform/ui/List.h"
@@ -56,6 +57,12 @@ std::optional<double> zahl(const Record& r, std::string_view name) {
     return *n;
 }
 
+// `units` rounded to whole pixels of the screen.
+double ganzePixel(double units) {
+    const double s = ui::Density::scale();
+    return s > 0 ? std::round(units * s) / s : units;
+}
+
 ui::Button* iconButton(const char* name, const char* icon) {
     auto* b = new ui::Button;
     b->setObjectName(QString::fromLatin1(name));
@@ -85,12 +92,15 @@ ViewsInGruppe::ViewsInGruppe(const ui::ScreenContext& context, QWidget* parent)
     VGruppe = new ui::VGroup;
     VGruppe->setObjectName(QStringLiteral("VGruppe"));
     VGruppe->setPercentWidth(100);
-    VGruppe->setPaddings(zeile * 0.4, zeile * 0.4, zeile * 0.4, zeile * 0.2);
+    // The search field in whole pixels, so that rounding never cuts off its
+    // border.
+    const double rand = ganzePixel(zeile * 0.4);
+    VGruppe->setPaddings(rand, rand, rand, ganzePixel(zeile * 0.2));
     suchText = new ui::TextInput;
     suchText->setObjectName(QStringLiteral("suchText"));
+    suchText->setStyleName(QStringLiteral("Inhalt_Text_Input"));
     suchText->setPercentWidth(100);
-    suchText->setExplicitHeight(designWert(design, "suchTextHoehe", 70));
-    suchText->setStyle(QStringLiteral("fontSize"), designWert(design, "suchTextHoehe", 70) / 2);
+    suchText->setExplicitHeight(ganzePixel(designWert(design, "suchTextHoehe", 70)));
     VGruppe->addElement(suchText);
     // Kept beside the search field and removed with it; it takes no room.
     suchText_padding = new ui::TextInput;
@@ -202,8 +212,9 @@ void ViewsInGruppe::restoreStatus() {
     angezeigteListe->ensureIndexIsVisible(*oben);
     // The entry at the top edge, then the part of it that lay above.
     angezeigteListe->setVerticalScrollPosition(angezeigteListe->elementY(*oben));
+    // An offset is a part of that entry; one outside it is ignored.
     const double versatz = zahl(*status, "indexOffset").value_or(0);
-    if (versatz > 0)
+    if (versatz > 0 && versatz < angezeigteListe->elementHeight(*oben))
         angezeigteListe->setVerticalScrollPosition(angezeigteListe->verticalScrollPosition() + versatz);
 }
 

@@ -8,6 +8,8 @@
 #include <gtest/gtest.h>
 
 #include <chrono>
+#include <limits>
+#include <optional>
 
 #include "Content/BewertungsHandler.h"
 #include "Content/MetadatenHandler.h"
@@ -15,6 +17,8 @@
 #include "Content/ViewHandler.h"
 #include "TestSupport.h"
 #include "platform/ui/Button.h"
+#include "platform/ui/Density.h"
+#include "platform/ui/Group.h"
 #include "platform/ui/Collection.h"
 #include "platform/ui/Label.h"
 #include "platform/ui/LayoutManager.h"
@@ -269,6 +273,192 @@ TEST(GroupList, AFavouriteAddedOnATipShowsTheNextTimeTheListIsCreated) {
     settle();
     EXPECT_EQ(titel(liste(fav)), std::vector<std::string>{"Gurkenmaske"});
 }
+
+// ---------------------------------------------------------------- list state
+
+ui::List* listeVon(ViewsInGruppe* s) { return finde<ui::List>(s, "angezeigteListe"); }
+
+// Scrolls so that entry `index` lies `darueber` units above the list's top edge.
+void scrolle(ViewsInGruppe* s, int index, double darueber) {
+    ui::List* l = listeVon(s);
+    l->ensureIndexIsVisible(index);
+    settle();
+    l->setVerticalScrollPosition(l->elementY(index) + darueber);
+    settle();
+}
+
+struct Ansicht {
+    int erster;
+    double position;
+};
+Ansicht ansicht(ViewsInGruppe* s) { return {listeVon(s)->firstIndexInView(), listeVon(s)->verticalScrollPosition()}; }
+
+TEST(GroupListState, AScrolledListComesBackAtTheSameEntryAndOffsetByAnyRoad) {
+    GruppenApp app;
+    ui::ViewNavigator* az = app.tab(AZ);
+    ViewsInGruppe* s = liste(az);
+    scrolle(s, 20, 17);
+    const Ansicht vorher = ansicht(s);
+    ASSERT_EQ(vorher.erster, 20);
+
+    // Opening a tip deactivates the list: its state is set, not saved.
+    tippe(s, feld(s->listenInhalt->at(21), "ViewTitel"));
+    ASSERT_EQ(az->length(), 2);
+    const std::optional<Record> status = app.store().getRecord("AlleVendrel");
+    ASSERT_TRUE(status.has_value());
+    EXPECT_EQ(status->at("topItemIndex"), Value(20));
+    EXPECT_NEAR(*status->at("indexOffset").number(), 17, 1);
+    EXPECT_EQ(status->at("suchText"), Value(""));
+    EXPECT_EQ(status->at("listenLaenge"), Value(96));
+
+    az->popView();
+    settle();
+    const Ansicht zurueck = ansicht(liste(az));
+    EXPECT_EQ(zurueck.erster, 20);
+    EXPECT_NEAR(zurueck.position, vorher.position, 1);
+
+    // The same group reached through a link in another tab.
+    ui::ViewNavigator* bereiche = app.tab(Bereiche);
+    bereiche->pushView("ViewsInGruppe", Record{{"ZurueckButton", "x"}, {"ViewGruppeID", "AlleVendrel"}});
+    settle();
+    const Ansicht verlinkt = ansicht(liste(bereiche));
+    EXPECT_EQ(verlinkt.erster, 20);
+    EXPECT_NEAR(verlinkt.position, vorher.position, 1);
+}
+
+TEST(GroupListState, AFilteredListComesBackFilteredAndScrolled) {
+    GruppenApp app;
+    ViewsInGruppe* s = liste(app.tab(AZ));
+    tippeSuche(s, QStringLiteral("e"));
+    const std::vector<std::string> gefiltert = titel(s);
+    ASSERT_GT(gefiltert.size(), 20u);
+    ASSERT_LT(gefiltert.size(), 96u);
+    scrolle(s, 12, 9);
+    const Ansicht vorher = ansicht(s);
+    app.tab(Favoriten);  // leaving the tab deactivates the list
+
+    ui::ViewNavigator* nav = app.tab(Favoriten);
+    nav->pushView("ViewsInGruppe", Record{{"ZurueckButton", "x"}, {"ViewGruppeID", "AlleVendrel"}});
+    settle();
+    ViewsInGruppe* neu = liste(nav);
+    EXPECT_EQ(finde<ui::TextInput>(neu, "suchText")->text(), "e");
+    EXPECT_EQ(titel(neu), gefiltert);
+    EXPECT_EQ(ansicht(neu).erster, 12);
+    EXPECT_NEAR(ansicht(neu).position, vorher.position, 1);
+}
+
+// Favourites with long titles: each entry takes several lines, so that ten
+// of them are higher than the screen.
+void speichereLangeFavoriten(persistenzManager& store, int n) {
+    for (int i = 0; i < n; ++i) {
+        const std::string name = "Favorit " + std::to_string(10 + i) +
+                                 " mit einem sehr langen Titel, der auf dem Bildschirm mehrere Zeilen braucht";
+        ViewHandler::speicherViewZurGruppe(ViewKopf{{"ViewID", name}, {"ViewTitel", name}, {"ViewSubtitel", ""}},
+                                           "Favoriten", store);
+    }
+}
+
+class GroupListLength : public ::testing::TestWithParam<std::pair<int, bool>> {};
+
+TEST_P(GroupListLength, OnlyAListOfMoreThanTenEntriesComesBackScrolled) {
+    const auto [anzahl, zurueck] = GetParam();
+    GruppenApp app;
+    speichereLangeFavoriten(app.store(), anzahl);
+    ViewsInGruppe* s = liste(app.tab(Favoriten));
+    ASSERT_EQ(s->listenInhalt->length(), anzahl);
+    ASSERT_GT(listeVon(s)->maxVerticalScrollPosition(), listeVon(s)->elementY(5)) << "the list can scroll";
+    scrolle(s, 5, 4);
+    ASSERT_EQ(ansicht(s).erster, 5);
+    app.tab(AZ);
+
+    ui::ViewNavigator* az = app.tab(AZ);
+    az->pushView("ViewsInGruppe", Record{{"ViewGruppeID", "Favoriten"}});
+    settle();
+    if (zurueck)
+        EXPECT_EQ(ansicht(liste(az)).erster, 5);
+    else
+        EXPECT_EQ(ansicht(liste(az)).position, 0);
+}
+
+INSTANTIATE_TEST_SUITE_P(TenOrEleven, GroupListLength,
+                         ::testing::Values(std::pair{10, false}, std::pair{11, true}));
+
+TEST(GroupListState, AListWhoseLengthChangedOpensAtItsTopWithTheSearchApplied) {
+    GruppenApp app;
+    speichereLangeFavoriten(app.store(), 14);
+    ViewsInGruppe* s = liste(app.tab(Favoriten));
+    tippeSuche(s, QStringLiteral("Titel"));
+    scrolle(s, 6, 3);
+    app.tab(AZ);
+    speichereLangeFavoriten(app.store(), 15);  // one more favourite since
+
+    ui::ViewNavigator* az = app.tab(AZ);
+    az->pushView("ViewsInGruppe", Record{{"ViewGruppeID", "Favoriten"}});
+    settle();
+    EXPECT_EQ(finde<ui::TextInput>(liste(az), "suchText")->text(), "Titel");
+    EXPECT_EQ(liste(az)->listenInhalt->length(), 15);
+    EXPECT_EQ(ansicht(liste(az)).position, 0);
+}
+
+TEST(GroupListState, AGroupWithoutSearchFieldKeepsNoSearchText) {
+    GruppenApp app;
+    app.store().setProperty("Kategorien", Record{{"suchText", "Haare"}, {"listenLaenge", 5}});
+    ui::ViewNavigator* az = app.tab(AZ);
+    az->pushView("ViewsInGruppe", Record{{"ViewGruppeID", "Kategorien"}});
+    settle();
+    EXPECT_EQ(liste(az)->listenInhalt->length(), 5) << "no stored text is applied";
+    az->popView();
+    settle();
+    EXPECT_EQ(app.store().getRecord("Kategorien")->at("suchText"), Value(""));
+}
+
+// A stored state of the wrong shape is ignored field by field.
+struct KaputterStatus {
+    const char* name;
+    Value status;
+    int erwarteterErster;  // -1: the list stays at its top
+};
+
+class GroupListBadState : public ::testing::TestWithParam<KaputterStatus> {};
+
+TEST_P(GroupListBadState, IsIgnoredFieldByFieldAndNeverScrollsOutOfRange) {
+    GruppenApp app;
+    app.store().setProperty("AlleVendrel", GetParam().status);
+    ViewsInGruppe* s = liste(app.tab(AZ));
+    ASSERT_NE(s, nullptr);
+    EXPECT_EQ(s->listenInhalt->length(), 96);
+    ui::List* l = listeVon(s);
+    EXPECT_GE(l->verticalScrollPosition(), 0);
+    EXPECT_LE(l->verticalScrollPosition(), l->maxVerticalScrollPosition());
+    if (GetParam().erwarteterErster < 0)
+        EXPECT_EQ(l->verticalScrollPosition(), 0);
+    else
+        EXPECT_EQ(l->firstIndexInView(), GetParam().erwarteterErster);
+}
+
+const double nan = std::numeric_limits<double>::quiet_NaN();
+const double inf = std::numeric_limits<double>::infinity();
+
+INSTANTIATE_TEST_SUITE_P(
+    Shapes, GroupListBadState,
+    ::testing::Values(
+        KaputterStatus{"KeinRecord", Value("kaputt"), -1},
+        KaputterStatus{"Liste", Value(RecordList{Record{{"topItemIndex", 5}}}), -1},
+        KaputterStatus{"Leer", Value(Record{}), -1},
+        KaputterStatus{"OhneLaenge", Value(Record{{"topItemIndex", 30}, {"indexOffset", 4}}), -1},
+        KaputterStatus{"LaengeAlsText", Value(Record{{"topItemIndex", 30}, {"listenLaenge", "96"}}), -1},
+        KaputterStatus{"LaengeNaN", Value(Record{{"topItemIndex", 30}, {"listenLaenge", nan}}), -1},
+        KaputterStatus{"LaengeRiesig", Value(Record{{"topItemIndex", 30}, {"listenLaenge", 1e300}}), -1},
+        KaputterStatus{"IndexAlsText", Value(Record{{"topItemIndex", "30"}, {"listenLaenge", 96}}), -1},
+        KaputterStatus{"IndexNegativ", Value(Record{{"topItemIndex", -3}, {"listenLaenge", 96}}), -1},
+        KaputterStatus{"IndexRiesig", Value(Record{{"topItemIndex", 1e9}, {"listenLaenge", 96}}), -1},
+        KaputterStatus{"IndexUnendlich", Value(Record{{"topItemIndex", inf}, {"listenLaenge", 96}}), -1},
+        KaputterStatus{"VersatzAlsText", Value(Record{{"topItemIndex", 30}, {"indexOffset", "viel"}, {"listenLaenge", 96}}), 30},
+        KaputterStatus{"VersatzNegativ", Value(Record{{"topItemIndex", 30}, {"indexOffset", -500}, {"listenLaenge", 96}}), 30},
+        KaputterStatus{"VersatzRiesig", Value(Record{{"topItemIndex", 30}, {"indexOffset", 1e12}, {"listenLaenge", 96}}), 30},
+        KaputterStatus{"SuchTextZahl", Value(Record{{"topItemIndex", 30}, {"suchText", 7}, {"listenLaenge", 96}}), 30},
+        KaputterStatus{"Gueltig", Value(Record{{"topItemIndex", 30}, {"indexOffset", 3}, {"suchText", ""}, {"listenLaenge", 96}}), 30}),
+    [](const auto& info) { return std::string(info.param.name); });
 
 // ---------------------------------------------------------------- pictures
 
