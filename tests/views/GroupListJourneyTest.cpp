@@ -5,6 +5,7 @@
 #include <QLineEdit>
 #include <QTest>
 #include <QWheelEvent>
+#include <QWindow>
 #include <gtest/gtest.h>
 
 #include <chrono>
@@ -459,6 +460,187 @@ INSTANTIATE_TEST_SUITE_P(
         KaputterStatus{"SuchTextZahl", Value(Record{{"topItemIndex", 30}, {"suchText", 7}, {"listenLaenge", 96}}), 30},
         KaputterStatus{"Gueltig", Value(Record{{"topItemIndex", 30}, {"indexOffset", 3}, {"suchText", ""}, {"listenLaenge", 96}}), 30}),
     [](const auto& info) { return std::string(info.param.name); });
+
+// ---------------------------------------------------------------- search input
+
+class GroupListSearch : public ::testing::TestWithParam<QString> {};
+
+TEST_P(GroupListSearch, AnyTextFiltersAsPlainText) {
+    GruppenApp app;
+    ViewsInGruppe* s = liste(app.tab(AZ));
+    const std::vector<std::string> alle = titel(s);
+    tippeSuche(s, GetParam());
+    std::vector<std::string> erwartet;
+    for (const auto& t : alle)
+        if (QString::fromStdString(t).toLower().contains(GetParam().toLower())) erwartet.push_back(t);
+    EXPECT_EQ(titel(s), erwartet);
+    leereSuche(s);
+    EXPECT_EQ(titel(s), alle);
+}
+
+INSTANTIATE_TEST_SUITE_P(Texts, GroupListSearch,
+                         ::testing::Values(QStringLiteral(".*"), QStringLiteral("[a-z]+"), QStringLiteral("(?<x>"),
+                                           QStringLiteral("\\"), QStringLiteral("\"'"), QStringLiteral("%s%n"),
+                                           QString::fromUtf8("😀"), QString::fromUtf8("-"), QString::fromUtf8("ÖL-H"),
+                                           QString::fromUtf8("MASKE")));
+
+TEST(GroupListSearch, ATenThousandCharacterTextFindsNothingAndClears) {
+    GruppenApp app;
+    ViewsInGruppe* s = liste(app.tab(AZ));
+    // Pasted in one go.
+    QLineEdit* e = finde<ui::TextInput>(s, "suchText")->lineEdit();
+    e->setMaxLength(1 << 20);
+    e->setFocus();
+    const QString lang = QString(10000, QChar(u'ö'));
+    QKeyEvent druck(QEvent::KeyPress, 0, Qt::NoModifier, lang);
+    QCoreApplication::sendEvent(e, &druck);
+    settle();
+    EXPECT_EQ(e->text().size(), 10000);
+    EXPECT_EQ(s->listenInhalt->length(), 0);
+    e->selectAll();
+    QTest::keyClick(e, Qt::Key_Backspace);
+    settle();
+    EXPECT_EQ(s->listenInhalt->length(), 96);
+}
+
+// ---------------------------------------------------------------- buttons
+
+struct ZurueckFall {
+    const char* name;
+    Record daten;
+    bool zurueck;
+};
+
+class GroupListBack : public ::testing::TestWithParam<ZurueckFall> {};
+
+TEST_P(GroupListBack, ShowsOnlyWhenNeitherDataNorGroupSaysNo) {
+    GruppenApp app;
+    ui::ViewNavigator* nav = app.tab(AZ);
+    nav->pushView("ViewsInGruppe", GetParam().daten);
+    settle();
+    ASSERT_EQ(nav->length(), 2);
+    EXPECT_EQ(finde<ui::Button>(nav, "iconZurueck") != nullptr, GetParam().zurueck);
+    if (GetParam().zurueck) {
+        tippeKnopf(nav, "iconZurueck");
+        EXPECT_EQ(nav->length(), 1);
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Rules, GroupListBack,
+    ::testing::Values(
+        ZurueckFall{"SubGruppeMitX", Record{{"ViewGruppeID", "Haare"}, {"ZurueckButton", "x"}}, true},
+        ZurueckFall{"SubGruppeOhneFeld", Record{{"ViewGruppeID", "Haare"}}, true},
+        ZurueckFall{"SubGruppeDatenLeer", Record{{"ViewGruppeID", "Haare"}, {"ZurueckButton", ""}}, false},
+        ZurueckFall{"LinkAufTabGruppe", Record{{"ZurueckButton", "x"}, {"ViewGruppeID", "AlleVendrel"}}, false},
+        ZurueckFall{"UnbekannteGruppe", Record{{"ViewGruppeID", "GibtEsNicht"}}, true},
+        ZurueckFall{"UnbekannteGruppeDatenLeer", Record{{"ViewGruppeID", "GibtEsNicht"}, {"ZurueckButton", ""}}, false}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+TEST(GroupList, AGroupIdThatNamesNoGroupGivesTheEmptyScreen) {
+    GruppenApp app;
+    ui::ViewNavigator* nav = app.tab(AZ);
+    nav->pushView("ViewsInGruppe", Record{{"ViewGruppeID", "GibtEsNicht"}});
+    settle();
+    ViewsInGruppe* s = liste(nav);
+    ASSERT_NE(s, nullptr);
+    EXPECT_EQ(s->listenInhalt->length(), 0);
+    EXPECT_EQ(s->title(), "");
+    EXPECT_EQ(finde<ui::TextInput>(s, "suchText"), nullptr);
+    EXPECT_EQ(finde<ui::TextInput>(s, "suchText_padding"), nullptr);
+    EXPECT_EQ(finde<ui::Button>(nav, "B_NoAds") != nullptr, MetadatenHandler::istMitNoAdsButton());
+    nav->popView();
+    settle();
+    EXPECT_EQ(app.store().getRecord("GibtEsNicht"), (Record{{"suchText", ""}, {"listenLaenge", 0}}));
+}
+
+class GroupListNoAds : public ::testing::TestWithParam<const char*> {};
+
+TEST_P(GroupListNoAds, ShowsOnEveryGroupListInADOnlyAndOpensTheFullEdition) {
+    const BuildEinstellungen e = BuildEinstellungen::mit(GetParam(), "1");
+    GruppenApp app("phone", e);
+    const bool erwartet = std::string(GetParam()) == "AD";
+    for (int t : {Bereiche, Beschwerden, AZ, Favoriten}) {
+        ui::ViewNavigator* nav = app.tab(t);
+        EXPECT_EQ(finde<ui::Button>(nav, "B_NoAds") != nullptr, erwartet) << t;
+    }
+    ui::ViewNavigator* nav = app.tab(Beschwerden);
+    tippe(liste(nav), "Akne");
+    ASSERT_EQ(nav->length(), 2);
+    EXPECT_EQ(finde<ui::Button>(nav, "B_NoAds") != nullptr, erwartet);
+    if (!erwartet) return;
+    tippeKnopf(nav, "B_NoAds");
+    const std::string link = ToolKit::gibAppURL("DieseApp_FULL", app.f->deviceInfo.manufacturer(), "NoAds", e).appURL;
+    ASSERT_FALSE(link.empty());
+    EXPECT_EQ(app.f->urls.opened, std::vector<std::string>{link});
+    EXPECT_EQ(nav->length(), 2) << "the tap opens the store page and nothing else";
+}
+
+INSTANTIATE_TEST_SUITE_P(Editions, GroupListNoAds, ::testing::Values("AD", "LITE", "FULL"));
+
+// ---------------------------------------------------------------- taps
+
+TEST(GroupList, EntriesThatMayNotOpenIgnoreTheTap) {
+    GruppenApp app;
+    ui::ViewNavigator* bereiche = app.tab(Bereiche);
+    // In a group with sub-groups an entry without a group id does nothing.
+    liste(bereiche)->listenInhalt->addItem(Record{{"ViewTitel", "Ohne Gruppe"}, {"ViewID", "Haare"}, {"ViewSubtitel", ""}});
+    settle();
+    tippe(liste(bereiche), "Ohne Gruppe");
+    EXPECT_EQ(bereiche->length(), 1);
+
+    ui::ViewNavigator* az = app.tab(AZ);
+    liste(az)->listenInhalt->addItem(
+        Record{{"ViewTitel", "Kein Text"}, {"ViewID", "Gurkenmaske"}, {"ViewSubtitel", ""}, {"KeinText", "x"}});
+    settle();
+    tippe(liste(az), "Kein Text");
+    EXPECT_EQ(az->length(), 1);
+}
+
+TEST(GroupList, DesktopClickOpensAndWheelAndDragScroll) {
+    GruppenApp app;
+    ui::ViewNavigator* az = app.tab(AZ);
+    ViewsInGruppe* s = liste(az);
+    const Record gewaehlt = s->listenInhalt->at(40);
+    ViewsInGruppeRenderer* r = eintrag(s, feld(gewaehlt, "ViewTitel"));
+    ASSERT_NE(r, nullptr);
+    QTest::mouseClick(r->TitelLabel, Qt::LeftButton, {}, r->TitelLabel->rect().center());
+    settle();
+    ASSERT_EQ(az->length(), 2);
+    EXPECT_EQ(oben(az).data, gewaehlt);
+    az->popView();
+    settle();
+
+    s = liste(az);
+    ui::List* l = listeVon(s);
+    l->setVerticalScrollPosition(0);
+    settle();
+    QWidget* clip = l->findChild<QWidget*>("listClip");
+    ASSERT_NE(clip, nullptr);
+    const QPoint mitte = clip->rect().center();
+    QWheelEvent rad(QPointF(mitte), QPointF(clip->mapToGlobal(mitte)), QPoint(), QPoint(0, -240), Qt::NoButton,
+                    Qt::NoModifier, Qt::NoScrollPhase, false);
+    QCoreApplication::sendEvent(l, &rad);
+    settle();
+    const double nachRad = l->verticalScrollPosition();
+    EXPECT_GT(nachRad, 0);
+
+    // A drag upwards scrolls further down and opens nothing. The drag
+    // scroller runs on the event loop: let it turn between the moves.
+    QWindow* fenster = app.f->window->windowHandle();
+    ASSERT_NE(fenster, nullptr);
+    const QPoint start = clip->mapTo(app.f->window.get(), mitte);
+    QTest::mousePress(fenster, Qt::LeftButton, {}, start);
+    for (int dy = 10; dy <= 150; dy += 10) {
+        QTest::mouseMove(fenster, start - QPoint(0, dy), 20);
+        QTest::qWait(20);
+    }
+    QTest::mouseRelease(fenster, Qt::LeftButton, {}, start - QPoint(0, 150), 20);
+    QTest::qWait(50);
+    settle();
+    EXPECT_GT(l->verticalScrollPosition(), nachRad + 100);
+    EXPECT_EQ(az->length(), 1);
+}
 
 // ---------------------------------------------------------------- pictures
 
