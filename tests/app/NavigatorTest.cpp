@@ -8,6 +8,8 @@
 #include "TestSupport.h"
 #include "platform/system/DeviceInfo.h"
 #include "platform/ui/ActionBar.h"
+#include "platform/ui/Group.h"
+#include "platform/ui/Label.h"
 #include "platform/ui/TabBar.h"
 #include "platform/ui/frame/TabbedViewNavigatorApplication.h"
 #include "platform/ui/frame/View.h"
@@ -140,6 +142,43 @@ TEST_F(NavigatorTest, FirstScreenIsInitialisedBeforeItsFirstActivation) {
     ASSERT_NE(nav.activeView(), nullptr);
     EXPECT_TRUE(nav.activeView()->isActive());
     EXPECT_EQ(nav.length(), 1);
+}
+
+// Puts a row into its content that builds its label late (when the row has been
+// created), and notes what was laid out when it became complete and active.
+class LayoutView : public ui::View {
+public:
+    explicit LayoutView(const ui::ScreenContext& c) : View(c) {
+        connect(this, &View::initialize, this, [this] {
+            auto* row = new ui::HGroup;
+            connect(row, &ui::Component::creationCompleted, row, [this, row] {
+                label = new ui::Label(QStringLiteral("spät"));
+                row->addElement(label);
+            });
+            contentGroup()->addElement(row);
+        });
+        connect(this, &View::creationComplete, this, [this] { contentDoneAtComplete = contentGroup()->isCreationComplete(); });
+        connect(this, &View::viewActivate, this, [this] {
+            contentDoneAtActivate = contentGroup()->isCreationComplete();
+            labelDoneAtActivate = label && label->isCreationComplete() && label->measuredHeight() > 0;
+        });
+    }
+    QPointer<ui::Label> label;
+    bool contentDoneAtComplete = false, contentDoneAtActivate = false, labelDoneAtActivate = false;
+};
+
+TEST_F(NavigatorTest, ActivationComesAfterTheFirstLayoutOfTheScreensControls) {
+    registry.add<LayoutView>(QStringLiteral("Layout"));
+    ui::ViewNavigator nav;
+    use(nav);
+    nav.resize(400, 600);
+    nav.setFirstView("Layout");
+    nav.activate();
+    auto* view = dynamic_cast<LayoutView*>(nav.activeView());
+    ASSERT_NE(view, nullptr);
+    EXPECT_TRUE(view->contentDoneAtComplete) << "creationComplete after the first pass";
+    EXPECT_TRUE(view->contentDoneAtActivate);
+    EXPECT_TRUE(view->labelDoneAtActivate) << "a late-built control is laid out before activation";
 }
 
 TEST_F(NavigatorTest, PushDeactivatesAndDestroysTheCoveredScreenPopRebuildsIt) {

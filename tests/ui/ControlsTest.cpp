@@ -245,4 +245,41 @@ TEST_F(Controls, ButtonLabelIsCutToFitWithItsShadowFollowing) {
     EXPECT_EQ(s->shadow->text(), "Eine viel zu lange Beschriftung");
 }
 
+// A checkbox row: the box listens, and the row listens for taps elsewhere on it. Each tap
+// toggles once, wherever it lands.
+TEST_F(Controls, OneTapGivesOneActionAtTheInnermostListeningControl) {
+    HGroup row;
+    row.setObjectName("row");
+    row.setTapEnabled(true);
+    auto* box = new Image;
+    box->setObjectName("checkBox");
+    box->setExplicitSize(40, 40);
+    auto* text = new Label(QStringLiteral("Honig"));
+    text->setObjectName("textLabelID");
+    row.addElement(box);
+    row.addElement(text);
+    row.resize(300, 60);
+    row.show();
+    settle();
+    bool ticked = false;
+    int rowTaps = 0, boxTaps = 0;
+    QObject::connect(box, &Component::clicked, [&] { ticked = !ticked; ++boxTaps; });
+    QObject::connect(&row, &Component::clicked, [&] { ticked = !ticked; ++rowTaps; });
+
+    QTest::mouseClick(row.windowHandle(), Qt::LeftButton, {}, box->geometry().center());
+    EXPECT_TRUE(ticked) << "a tap on the box";
+    EXPECT_EQ(boxTaps, 1);
+    EXPECT_EQ(rowTaps, 0) << "the row does not see a tap its box took";
+    QTest::mouseClick(row.windowHandle(), Qt::LeftButton, {}, text->geometry().center());
+    EXPECT_FALSE(ticked) << "a tap on the row elsewhere";
+    EXPECT_EQ(rowTaps, 1);
+    text->tap();
+    EXPECT_EQ(rowTaps, 2) << "a simulated tap takes the same way";
+    box->setEnabled(false);
+    box->tap();
+    EXPECT_EQ(boxTaps, 1) << "a disabled box takes no tap";
+    EXPECT_EQ(rowTaps, 3) << "it leaves the tap to the row";
+    row.hide();
+}
+
 }  // namespace

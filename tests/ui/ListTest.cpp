@@ -2,6 +2,7 @@
 
 #include <QSignalSpy>
 #include <QTest>
+#include <QWheelEvent>
 #include <set>
 
 using namespace fm::ui;
@@ -359,6 +360,88 @@ TEST_F(Lists, AListInsideAScrollerLeavesTheDragToTheScroller) {
     QTest::qWait(50);
     EXPECT_GT(sc.verticalScrollPosition(), 100);
     EXPECT_DOUBLE_EQ(inner->verticalScrollPosition(), 0);
+    sc.hide();
+}
+
+// A row that adds its label only when its row container has completed creation, as the
+// screens' row renderers do.
+class LateRow : public HGroup {
+public:
+    LateRow() {
+        setPercentWidth(100);
+        connect(this, &Component::creationCompleted, this, [this] {
+            auto* l = new Label(QStringLiteral("Zeile"));
+            l->setExplicitHeight(100);
+            addElement(l);
+        });
+    }
+};
+
+class LateRenderer : public ItemRenderer {
+public:
+    LateRenderer() {
+        setPercentWidth(100);
+        row = new LateRow;
+        row->setParent(this);
+    }
+    void measure() override { setMeasuredSize(row->preferredWidth(), row->preferredHeight()); }
+    void updateDisplayList(double w, double h) override { row->setLayoutGeometry(0, 0, w, h); }
+    double preferredHeightForWidth(double w) const override { return row->preferredHeightForWidth(w); }
+    LateRow* row;
+};
+
+void settleFully() {
+    for (int i = 0; i < 10; ++i) {
+        QCoreApplication::processEvents();
+        LayoutManager::instance().validateNow();
+    }
+}
+
+TEST_F(Lists, ARequestedPositionHoldsUntilLateBuiltRowsAreLaidOut) {
+    Scroller sc;
+    sc.resize(300, 500);
+    auto* content = new VGroup;
+    content->setGap(0);
+    content->setPercentWidth(100);
+    for (int i = 0; i < 40; ++i) content->addElement(new LateRow);
+    sc.setViewport(content);
+    sc.setVerticalScrollPosition(1500);  // before the first pass
+    settleFully();
+    EXPECT_DOUBLE_EQ(sc.contentHeight(), 4000);
+    EXPECT_DOUBLE_EQ(sc.verticalScrollPosition(), 1500);
+    EXPECT_EQ(content->geometry().top(), -1500);
+    // Once settled, a new request is clamped to the content at once.
+    sc.setVerticalScrollPosition(9000);
+    EXPECT_DOUBLE_EQ(sc.verticalScrollPosition(), 3500);
+}
+
+TEST_F(Lists, AListKeepsARequestedPositionOverLateBuiltRenderers) {
+    data.setSource(rows(40));
+    list.setItemRendererFactory([] { return new LateRenderer; });
+    list.setDataProvider(&data);
+    list.resize(300, 500);
+    list.setVerticalScrollPosition(1500);
+    settleFully();
+    EXPECT_DOUBLE_EQ(list.contentHeight(), 4000);
+    EXPECT_DOUBLE_EQ(list.verticalScrollPosition(), 1500);
+    EXPECT_EQ(list.firstIndexInView(), 15);
+}
+
+TEST_F(Lists, TheUsersScrollingReplacesAHeldPosition) {
+    Scroller sc;
+    sc.resize(300, 500);
+    auto* content = new VGroup;
+    content->setGap(0);
+    for (int i = 0; i < 40; ++i) content->addElement(new LateRow);
+    sc.setViewport(content);
+    sc.show();
+    sc.setVerticalScrollPosition(1500);
+    QWheelEvent wheel(QPointF(150, 250), sc.mapToGlobal(QPointF(150, 250)), {}, QPoint(0, 120), Qt::NoButton,
+                      {}, Qt::NoScrollPhase, false);
+    settle();  // first pass only: the rows are not built yet
+    QCoreApplication::sendEvent(&sc, &wheel);
+    settleFully();
+    EXPECT_LT(sc.verticalScrollPosition(), 1500) << "the wheel, not the old request, decides";
     sc.hide();
 }
 

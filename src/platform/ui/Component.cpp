@@ -72,7 +72,7 @@ void Component::setStyleParent(Component* p) {
 QVariant Component::getStyle(const QString& prop) const {
     StyleManager& sm = StyleManager::instance();
     if (m_styleCacheGen != sm.generation()) {
-        m_styleCache.clear();
+        clearStyleCache();
         m_styleCacheGen = sm.generation();
     }
     auto it = m_styleCache.constFind(prop);
@@ -111,6 +111,15 @@ QString Component::styleText(const QString& prop, const QString& fallback) const
 }
 
 QFont Component::styleFont() const {
+    if (m_styleCacheGen != StyleManager::instance().generation()) getStyle(QStringLiteral("fontSize"));
+    if (!m_fontValid) {
+        m_font = resolveFont();
+        m_fontValid = true;
+    }
+    return m_font;
+}
+
+QFont Component::resolveFont() const {
     QFont f;
     const QString weight = styleText(QStringLiteral("fontWeight"), QStringLiteral("normal"));
     bool bold = weight.compare(QLatin1String("bold"), Qt::CaseInsensitive) == 0;
@@ -142,6 +151,7 @@ QFont Component::styleFont() const {
 }
 
 void Component::styleChanged(const QString& prop) {
+    clearStyleCache();
     // All styles (also a new density scale): pixel geometry follows the units again.
     if (prop.isEmpty() && m_layoutManaged) applyGeometry();
     invalidateSize();
@@ -286,7 +296,17 @@ QSize Component::minimumSizeHint() const { return QSize(0, 0); }
 // ---------------------------------------------------------------- passes
 
 void Component::invalidateProperties() { LayoutManager::instance().invalidateProperties(this); }
-void Component::invalidateSize() { LayoutManager::instance().invalidateSize(this); }
+namespace {
+quint64 g_sizeClock = 0;
+}
+
+void Component::invalidateSize() {
+    // The control and everything around it may size differently now.
+    const quint64 stamp = ++g_sizeClock;
+    for (QWidget* w = this; w; w = w->parentWidget())
+        if (auto* c = qobject_cast<Component*>(w)) c->m_sizeStamp = stamp;
+    LayoutManager::instance().invalidateSize(this);
+}
 void Component::invalidateDisplayList() { LayoutManager::instance().invalidateDisplayList(this); }
 void Component::validateNow() { LayoutManager::instance().validateNow(); }
 void Component::validateSizeNow() { LayoutManager::instance().validateSize(this); }
@@ -360,6 +380,13 @@ void Component::doUpdateDisplayList() {
 // ---------------------------------------------------------------- events
 
 bool Component::event(QEvent* e) {
+    if (e->type() == QEvent::ShowToParent || e->type() == QEvent::HideToParent) {
+        // A control shown or hidden on purpose takes room again or gives it up.
+        if (auto* p = enclosingComponent()) {
+            p->invalidateSize();
+            p->invalidateDisplayList();
+        }
+    }
     if (e->type() == QEvent::ParentChange) {
         StyleManager::instance().notifyInlineChange(this, {});
         if (!m_sizedByLayout) {
@@ -389,16 +416,11 @@ bool Component::tapListening() const {
 bool Component::isTapEnabled() const { return tapListening(); }
 
 void Component::mousePressEvent(QMouseEvent* e) {
-    if (e->button() == Qt::LeftButton) {
-        for (QWidget* w = this; w; w = w->parentWidget()) {
-            auto* c = qobject_cast<Component*>(w);
-            if (c && c->tapListening()) {
-                m_pressed = true;
-                m_pressPos = e->position();
-                e->accept();
-                return;
-            }
-        }
+    if (e->button() == Qt::LeftButton && tapTarget()) {
+        m_pressed = true;
+        m_pressPos = e->position();
+        e->accept();
+        return;
     }
     e->ignore();
 }
@@ -425,14 +447,17 @@ void Component::mouseReleaseEvent(QMouseEvent* e) {
 
 void Component::tap() { dispatchTap(); }
 
-void Component::dispatchTap() {
-    std::vector<QPointer<Component>> chain;
-    for (QWidget* w = this; w; w = w->parentWidget()) {
+// The innermost enabled control that listens takes the tap; no other control sees it.
+Component* Component::tapTarget() const {
+    for (QWidget* w = const_cast<Component*>(this); w; w = w->parentWidget()) {
         auto* c = qobject_cast<Component*>(w);
-        if (c && c->tapListening() && c->isEnabled()) chain.emplace_back(c);
+        if (c && c->tapListening() && c->isEnabled()) return c;
     }
-    for (auto& c : chain)
-        if (c) emit c->clicked();
+    return nullptr;
+}
+
+void Component::dispatchTap() {
+    if (Component* c = tapTarget()) emit c->clicked();
 }
 
 }  // namespace fm::ui

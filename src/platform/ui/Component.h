@@ -6,7 +6,7 @@
 //  - three coalesced invalidations (properties, size, display list) run by the
 //    LayoutManager once per event-loop turn and before any paint,
 //  - the passes createChildren (once), commitProperties, measure, updateDisplayList,
-//  - taps: clicked() bubbles from the tapped control up through its enclosing controls.
+//  - taps: clicked() of the innermost listening control under the tap, and of no other.
 
 #include <QColor>
 #include <QFont>
@@ -154,8 +154,16 @@ public:
     // while something is connected to clicked().
     bool isTapEnabled() const;
     void setTapEnabled(bool on) { m_tapEnabled = on; }
-    // Simulates a tap on this control (bubbling as a real one).
+    // Simulates a tap on this control, taken as a real one: by this control when it
+    // listens, else by its nearest enclosing listening control.
     void tap();
+    // The control that takes a tap on this one: the innermost enabled one that listens,
+    // starting here; nullptr when none does.
+    Component* tapTarget() const;
+
+    // Changes whenever this control or one inside it asked for a new measure; a cached
+    // height of the control is good while its stamp stays the same.
+    quint64 sizeStamp() const { return m_sizeStamp; }
 
     // The nearest enclosing Component (plain widgets in between are skipped).
     Component* enclosingComponent() const;
@@ -170,7 +178,7 @@ signals:
     void initialized();        // after createChildren, before the first commitProperties
     void creationCompleted();  // after the first full pass (children first)
     void updateCompleted();    // after each pass in which this control was validated
-    void clicked();            // a tap, bubbling up
+    void clicked();            // a tap taken by this control (see tapTarget)
     void resized();            // actual size changed
 
 protected:
@@ -198,7 +206,11 @@ private:
     // Roots and widgets placed by Qt layouts take their widget's size.
     void syncFromWidgetSize();
     void dispatchTap();
-    void clearStyleCache() { m_styleCache.clear(); }
+    void clearStyleCache() const {
+        m_styleCache.clear();
+        m_fontValid = false;
+    }
+    QFont resolveFont() const;
     bool tapListening() const;
 
     QString m_styleName;
@@ -208,6 +220,8 @@ private:
     QHash<QString, QVariant> m_ownStyles;
     mutable QHash<QString, QVariant> m_styleCache;
     mutable quint64 m_styleCacheGen = 0;
+    mutable QFont m_font;
+    mutable bool m_fontValid = false;
 
     double m_explicitW = NaN, m_explicitH = NaN, m_percentW = NaN, m_percentH = NaN;
     double m_minW = NaN, m_minH = NaN, m_maxW = NaN, m_maxH = NaN;
@@ -223,6 +237,7 @@ private:
     bool m_autoSized = false;   // a window sized to its preferred size by the layer
     QSize m_autoPx;
 
+    quint64 m_sizeStamp = 0;
     bool m_tapEnabled = false, m_pressed = false;
     QPointF m_pressPos;
 };

@@ -4,6 +4,7 @@
 #include "TextField.h"
 
 #include <QFontMetricsF>
+#include <QHash>
 #include <QPainter>
 
 namespace fm::ui {
@@ -19,6 +20,7 @@ Label::Label(const QString& text, QWidget* parent) : Component(parent), m_text(t
 void Label::setText(const QString& t) {
     if (t == m_text) return;
     m_text = t;
+    dropMeasurements();
     invalidateSize();
     invalidateDisplayList();
     update();
@@ -34,31 +36,58 @@ void Label::setUnderline(bool on) {
 }
 
 void Label::setMaxDisplayedLines(int n) {
-    m_maxLines = std::max(0, n);
+    n = std::max(0, n);
+    if (n == m_maxLines) return;
+    m_maxLines = n;
+    dropMeasurements();
     invalidateSize();
     invalidateDisplayList();
 }
 
-double Label::textHeightForWidth(double innerW) const {
-    const QFont f = styleFont();
-    QFontMetricsF fm(f);
-    const double s = Density::scale();
-    if (m_maxLines == 1 || m_text.isEmpty()) return fm.height() / s;
-    QRectF r = fm.boundingRect(QRectF(0, 0, std::max(1.0, innerW * s), 1e7), Qt::TextWordWrap, m_text);
-    double h = std::max(r.height(), fm.height());
-    if (m_maxLines > 1) h = std::min(h, fm.lineSpacing() * m_maxLines);
-    return h / s;
+void Label::dropMeasurements() {
+    m_heightForWidth.clear();
+    m_naturalWidth = -1;
 }
 
-void Label::measure() {
-    const double pl = styleNumber(QStringLiteral("paddingLeft")), pr = styleNumber(QStringLiteral("paddingRight"));
-    const double pt = styleNumber(QStringLiteral("paddingTop")), pb = styleNumber(QStringLiteral("paddingBottom"));
+void Label::styleChanged(const QString& prop) {
+    dropMeasurements();
+    Component::styleChanged(prop);
+}
+
+double Label::textHeightForWidth(double innerW) const {
+    const double s = Density::scale();
+    const double px = std::max(1.0, innerW * s);
+    // One line and no text do not depend on the width.
+    const qint64 key = (m_maxLines == 1 || m_text.isEmpty()) ? -1 : qint64(std::llround(px * 64));
+    auto it = m_heightForWidth.constFind(key);
+    if (it != m_heightForWidth.constEnd()) return *it;
+    QFontMetricsF fm(styleFont());
+    double h = fm.height();
+    if (key >= 0) {
+        QRectF r = fm.boundingRect(QRectF(0, 0, px, 1e7), Qt::TextWordWrap, m_text);
+        h = std::max(r.height(), fm.height());
+        if (m_maxLines > 1) h = std::min(h, fm.lineSpacing() * m_maxLines);
+    }
+    h /= s;
+    m_heightForWidth.insert(key, h);
+    return h;
+}
+
+double Label::naturalTextWidth() const {
+    if (m_naturalWidth >= 0) return m_naturalWidth;
     QFontMetricsF fm(styleFont());
     const double s = Density::scale();
     double natural = 0;
     for (const QString& line : m_text.split(QLatin1Char('\n'))) natural = std::max(natural, fm.horizontalAdvance(line) / s);
     // A hair more than the text so that rounding never wraps a line that fits.
-    natural = std::ceil(natural + 0.5);
+    m_naturalWidth = std::ceil(natural + 0.5);
+    return m_naturalWidth;
+}
+
+void Label::measure() {
+    const double pl = styleNumber(QStringLiteral("paddingLeft")), pr = styleNumber(QStringLiteral("paddingRight"));
+    const double pt = styleNumber(QStringLiteral("paddingTop")), pb = styleNumber(QStringLiteral("paddingBottom"));
+    const double natural = naturalTextWidth();
     setMeasuredWidth(pl + natural + pr);
     const double inner = actualWidth() > 0 ? actualWidth() - pl - pr : natural;
     m_measuredForWidth = actualWidth() > 0 ? actualWidth() : -1;
@@ -81,8 +110,8 @@ void Label::updateDisplayList(double w, double h) {
     Q_UNUSED(h);
     const double pl = styleNumber(QStringLiteral("paddingLeft")), pr = styleNumber(QStringLiteral("paddingRight"));
     bool cut = false;
-    truncateText(styleFont(), m_text, w - pl - pr, kMark, &cut);
-    m_truncated = m_maxLines == 1 && cut;
+    if (m_maxLines == 1) truncateText(styleFont(), m_text, w - pl - pr, kMark, &cut);
+    m_truncated = cut;
     // The height depends on the width: measure again at the width now given.
     if (m_maxLines != 1 && std::abs(w - m_measuredForWidth) > 0.01) invalidateSize();
 }

@@ -29,6 +29,7 @@ public:
 
     double preferredHeightForWidth(double w) const override;
     double baselinePosition() const override;
+    void styleChanged(const QString& prop) override;
 
 protected:
     void measure() override;
@@ -36,8 +37,14 @@ protected:
     void paintEvent(QPaintEvent*) override;
 
 private:
+    // Text height at an inner width, measured once per width until the text, the line
+    // limit or a style changes.
     double textHeightForWidth(double innerW) const;
+    double naturalTextWidth() const;
+    void dropMeasurements();
     QString m_text;
+    mutable QHash<qint64, double> m_heightForWidth;
+    mutable double m_naturalWidth = -1;
     int m_maxLines = 0;
     bool m_truncated = false;
     double m_measuredForWidth = -1;

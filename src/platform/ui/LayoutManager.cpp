@@ -87,6 +87,20 @@ void LayoutManager::remove(Component* c) {
 bool LayoutManager::isPending() const { return !m_props.empty() || !m_size.empty() || !m_display.empty(); }
 
 
+bool LayoutManager::isPendingWithin(const Component* c) const {
+    if (!c) return false;
+    if (c->m_invalidProps || c->m_invalidSize || c->m_invalidDisplay) return true;
+    auto inside = [c](const std::vector<Component*>& v) {
+        return std::any_of(v.begin(), v.end(), [c](const Component* x) { return c->isAncestorOf(x); });
+    };
+    return inside(m_props) || inside(m_size) || inside(m_display);
+}
+
+void LayoutManager::settle() {
+    if (m_running) return;
+    for (int round = 0; round < 20 && isPending(); ++round) validateNow();
+}
+
 void LayoutManager::touch(Component* c) {
     if (!c->m_validatedThisPass) {
         c->m_validatedThisPass = true;

@@ -24,6 +24,11 @@ public:
     void remove(Component* c);
 
     bool isPending() const;
+    // Whether c or a control inside it waits for a pass.
+    bool isPendingWithin(const Component* c) const;
+    // Runs passes until nothing is left, also the work that creation handlers add after a
+    // pass (rows that build their controls late); bounded.
+    void settle();
     // Takes the sizes of root controls resized from outside, then runs every pending pass.
     void validateNow();
     // Properties and measure for c and its descendants only.

@@ -25,10 +25,11 @@ void ItemRenderer::assign(RecordPtr r, int index) {
 
 // ---------------------------------------------------------------- List
 
-List::List(QWidget* parent) : Component(parent), m_clip(new QWidget(this)) {
+List::List(QWidget* parent) : Component(parent), m_scroll(this), m_clip(new QWidget(this)) {
     m_clip->setObjectName(QStringLiteral("listClip"));
+    connect(this, &Component::updateCompleted, this, [this] { m_scroll.passCompleted(); });
     m_drag = new DragScroll(
-        m_clip, [this] { return m_pos; }, [this](double v) { setVerticalScrollPosition(v); },
+        m_clip, [this] { return m_scroll.position(); }, [this](double v) { userScroll(v); },
         [this] { return maxVerticalScrollPosition(); });
 }
 
@@ -51,7 +52,7 @@ void List::setDataProvider(RecordCollection* c) {
         m_conns.push_back(connect(c, &QObject::destroyed, this, [this] { dropRenderers(); onReset(); }));
     }
     m_selected = -1;
-    m_pos = 0;
+    m_scroll.reset();
     onReset();
 }
 
@@ -109,6 +110,7 @@ void List::onReset() {
     const int n = length();
     m_heights.assign(size_t(n), m_typical);
     m_measured.assign(size_t(n), false);
+    m_measuredStamp.assign(size_t(n), 0);
     if (m_virtual) {
         for (auto& [i, r] : m_active) {
             r->hide();
@@ -164,9 +166,17 @@ void List::recomputeOffsets() {
 
 double List::contentHeight() const { return m_offsets.empty() ? 0 : m_offsets.back(); }
 
+// A renderer is measured again only when it, or a control inside it, asked for a new
+// measure since, or at another width.
 double List::measureRenderer(ItemRenderer* r, double w) {
+    const int i = r->m_index;
+    const bool known = i >= 0 && i < int(m_measured.size());
+    if (known && m_measured[size_t(i)] && m_measuredStamp[size_t(i)] == r->sizeStamp() && w == m_measuredW)
+        return m_heights[size_t(i)];
     r->validateSizeNow();
-    return std::max(0.0, r->preferredHeightForWidth(w));
+    const double h = std::max(0.0, r->preferredHeightForWidth(w));
+    if (known) m_measuredStamp[size_t(i)] = r->sizeStamp();
+    return h;
 }
 
 // Makes the renderers (non-virtual: all; virtual: those in view) and measures them at w.
@@ -175,11 +185,19 @@ void List::syncHeights(double w) {
     if (int(m_heights.size()) != n) {
         m_heights.assign(size_t(n), m_typical);
         m_measured.assign(size_t(n), false);
+        m_measuredStamp.assign(size_t(n), 0);
     }
     if (!m_data) {
         recomputeOffsets();
         return;
     }
+    // Heights measured at another width do not count.
+    struct WidthGuard {
+        List* l;
+        double w;
+        ~WidthGuard() { l->m_measuredW = w; }
+    } guard{this, w};
+    if (w != m_measuredW) std::fill(m_measured.begin(), m_measured.end(), false);
     if (!m_virtual) {
         std::set<const ItemRenderer*> shown;
         for (int i = 0; i < n; ++i) {
@@ -190,6 +208,7 @@ void List::syncHeights(double w) {
                 r->m_selected = i == m_selected;
                 r->assign(p, i);
             } else {
+                if (r->m_index != i) m_measured[size_t(i)] = false;
                 r->m_index = i;
                 if (isExplicitlyHidden(r)) r->show();
             }
@@ -222,7 +241,10 @@ void List::syncHeights(double w) {
             auto it = m_active.find(i);
             if (it != m_active.end()) {
                 r = it->second;
-                if (r->data() != m_data->ptrAt(i).get()) r->assign(m_data->ptrAt(i), i);
+                if (r->data() != m_data->ptrAt(i).get()) {
+                    r->assign(m_data->ptrAt(i), i);
+                    m_measured[size_t(i)] = false;
+                }
             } else {
                 if (!m_free.empty()) {
                     r = m_free.back();
@@ -234,6 +256,7 @@ void List::syncHeights(double w) {
                 m_active[i] = r;
                 r->m_selected = i == m_selected;
                 r->assign(m_data->ptrAt(i), i);
+                m_measured[size_t(i)] = false;
             }
             double h = measureRenderer(r, w);
             if (!m_typicalSet && !m_measured.empty() && std::none_of(m_measured.begin(), m_measured.end(), [](bool b) { return b; }) && h > 0) {
@@ -258,20 +281,18 @@ void List::computeRange(int& first, int& last) const {
     first = 0;
     last = -1;
     if (n == 0) return;
-    const double top = m_pos, bottom = m_pos + std::max(m_viewH, 1.0);
+    const double top = m_scroll.position(), bottom = top + std::max(m_viewH, 1.0);
     auto it = std::upper_bound(m_offsets.begin() + 1, m_offsets.end(), top);
     first = std::clamp(int(it - m_offsets.begin()) - 1, 0, n - 1);
     last = first;
     while (last + 1 < n && m_offsets[size_t(last + 1)] < bottom) ++last;
 }
 
-double List::clampPos(double v) const { return std::clamp(v, 0.0, maxVerticalScrollPosition()); }
-
 double List::maxVerticalScrollPosition() const { return std::max(0.0, contentHeight() - m_viewH); }
 
 void List::placeRenderers(double w) {
     auto place = [&](ItemRenderer* r, int i) {
-        r->setLayoutGeometry(0, m_offsets[size_t(i)] - m_pos, w, m_heights[size_t(i)]);
+        r->setLayoutGeometry(0, m_offsets[size_t(i)] - m_scroll.position(), w, m_heights[size_t(i)]);
     };
     if (m_virtual) {
         for (auto& [i, r] : m_active)
@@ -297,8 +318,8 @@ void List::measure() {
 }
 
 double List::preferredHeightForWidth(double w) const {
+    Q_UNUSED(w);
     if (isSet(explicitHeight())) return preferredHeight();
-    const_cast<List*>(this)->syncHeights(w);
     double h = contentHeight();
     if (isSet(explicitMaxHeight())) h = std::min(h, explicitMaxHeight());
     if (isSet(explicitMinHeight())) h = std::max(h, explicitMinHeight());
@@ -311,42 +332,44 @@ void List::updateDisplayList(double w, double h) {
     m_viewH = h;
     m_lastW = w;
     syncHeights(w);
-    const double p = clampPos(m_pos);
-    if (p != m_pos) {
-        m_pos = p;
-        if (m_virtual) syncHeights(w);
-        emit verticalScrollPositionChanged(m_pos);
+    bool moved = m_scroll.layout(contentHeight(), h);
+    if (moved && m_virtual) {
+        syncHeights(w);
+        m_scroll.layout(contentHeight(), h);
     }
-    m_posPending = false;
     placeRenderers(w);
+    // Entries measured at this width may give the list another height: its parent learns it.
+    if (!isSet(explicitHeight()) && contentHeight() != measuredHeight()) invalidateSize();
+    if (moved) emit verticalScrollPositionChanged(m_scroll.position());
 }
 
 void List::relayoutNow() {
-    if (LayoutManager::instance().isPending()) LayoutManager::instance().validateNow();
-    if (m_lastW >= 0 && (LayoutManager::instance().isPending() || m_virtual)) {
+    LayoutManager::instance().validateNow();
+    if (m_lastW >= 0 && (m_virtual || LayoutManager::instance().isPendingWithin(this))) {
         // Inside a running pass (or to measure the entries now in view): lay out directly.
         syncHeights(m_lastW);
-        m_pos = clampPos(m_pos);
+        m_scroll.layout(contentHeight(), m_viewH);
         placeRenderers(m_lastW);
     }
 }
 
-void List::setVerticalScrollPosition(double v) {
-    if (!isSet(v)) return;
-    v = std::max(0.0, v);
-    if (LayoutManager::instance().isPending() || m_lastW < 0) {
-        m_posPending = true;
-        invalidateDisplayList();
-    } else {
-        v = clampPos(v);
-    }
-    if (v == m_pos) return;
-    m_pos = v;
-    if (!m_posPending && m_lastW >= 0) {
-        if (m_virtual) syncHeights(m_lastW);
+void List::positionChanged() {
+    if (m_lastW >= 0 && !m_scroll.hasRequest()) {
+        if (m_virtual) {
+            syncHeights(m_lastW);
+            m_scroll.layout(contentHeight(), m_viewH);
+        }
         placeRenderers(m_lastW);
     }
-    emit verticalScrollPositionChanged(m_pos);
+    emit verticalScrollPositionChanged(m_scroll.position());
+}
+
+void List::setVerticalScrollPosition(double v) {
+    if (m_scroll.request(v)) positionChanged();
+}
+
+void List::userScroll(double v) {
+    if (m_scroll.scrollTo(v)) positionChanged();
 }
 
 void List::ensureIndexIsVisible(int i) {
@@ -354,17 +377,14 @@ void List::ensureIndexIsVisible(int i) {
     relayoutNow();
     for (int round = 0; round < 4; ++round) {
         const double top = m_offsets[size_t(i)], bottom = top + m_heights[size_t(i)];
-        double p = m_pos;
+        double p = m_scroll.position();
         if (top < p || m_heights[size_t(i)] > m_viewH)
             p = top;
         else if (bottom > p + m_viewH)
             p = bottom - m_viewH;
-        p = clampPos(p);
-        if (p == m_pos && round > 0) break;
-        if (p != m_pos) {
-            m_pos = p;
-            emit verticalScrollPositionChanged(m_pos);
-        }
+        const bool moved = m_scroll.scrollTo(p);
+        if (!moved && round > 0) break;
+        if (moved) emit verticalScrollPositionChanged(m_scroll.position());
         relayoutNow();
     }
 }
@@ -372,10 +392,11 @@ void List::ensureIndexIsVisible(int i) {
 int List::firstIndexInView() const {
     const int n = int(m_heights.size());
     if (n == 0 || m_viewH <= 0) return -1;
+    const double pos = m_scroll.position();
     for (int i = 0; i < n; ++i) {
         const double top = m_offsets[size_t(i)], bottom = top + m_heights[size_t(i)];
-        if (bottom > m_pos && top < m_pos + m_viewH) return i;
-        if (top >= m_pos + m_viewH) break;
+        if (bottom > pos && top < pos + m_viewH) return i;
+        if (top >= pos + m_viewH) break;
     }
     return -1;
 }
@@ -385,7 +406,7 @@ int List::lastIndexInView() const {
     if (first < 0) return -1;
     int last = first;
     const int n = int(m_heights.size());
-    while (last + 1 < n && m_offsets[size_t(last + 1)] < m_pos + m_viewH) ++last;
+    while (last + 1 < n && m_offsets[size_t(last + 1)] < m_scroll.position() + m_viewH) ++last;
     return last;
 }
 
@@ -393,8 +414,8 @@ double List::fractionOfElementInView(int i) const {
     if (i < 0 || i >= int(m_heights.size()) || m_viewH <= 0) return 0;
     const double h = m_heights[size_t(i)];
     if (h <= 0) return 0;
-    const double top = m_offsets[size_t(i)], bottom = top + h;
-    const double vis = std::min(bottom, m_pos + m_viewH) - std::max(top, m_pos);
+    const double top = m_offsets[size_t(i)], bottom = top + h, pos = m_scroll.position();
+    const double vis = std::min(bottom, pos + m_viewH) - std::max(top, pos);
     return std::clamp(vis / h, 0.0, 1.0);
 }
 
@@ -448,11 +469,7 @@ void List::rendererTapped(ItemRenderer* r) {
 }
 
 void List::wheelEvent(QWheelEvent* e) {
-    const int d = e->angleDelta().y();
-    const double before = m_pos;
-    if (d != 0) setVerticalScrollPosition(m_pos - d / 120.0 * 60.0);
-    if (m_pos == before) e->ignore();
-    else e->accept();
+    if (m_scroll.wheel(e)) positionChanged();
 }
 
 }  // namespace fm::ui

@@ -7,8 +7,9 @@
 // kept while the list shows that record; a renderer is never handed another record.
 // Virtual mode: renderers only for the entries in view, recycled while scrolling.
 
-#include "Collection.h"
-#include "Component.h"
+#include "platform/ui/Collection.h"
+#include "platform/ui/Component.h"
+#include "platform/ui/ScrollModel.h"
 
 #include <QPointer>
 #include <functional>
@@ -72,8 +73,9 @@ public:
     int selectedIndex() const { return m_selected; }
     void setSelectedIndex(int i);   // programmatic: no selectionChanged
 
-    // Scrolling, in units. Positions are kept within 0..max once laid out.
-    double verticalScrollPosition() const { return m_pos; }
+    // Scrolling, in units. A set position is held until the entries are laid out and
+    // clamped to the settled content (ScrollModel); the user's scrolling replaces it.
+    double verticalScrollPosition() const { return m_scroll.position(); }
     void setVerticalScrollPosition(double v);
     double maxVerticalScrollPosition() const;
     double contentHeight() const;
@@ -91,6 +93,8 @@ public:
     // Renderers that exist now (shown and kept for reuse).
     int rendererCount() const;
 
+    // The content height as last measured (entries not measured yet count with the typical
+    // height); a query never makes or measures renderers.
     double preferredHeightForWidth(double w) const override;
 
 signals:
@@ -115,8 +119,9 @@ private:
     double measureRenderer(ItemRenderer* r, double w);
     void recomputeOffsets();
     void rendererTapped(ItemRenderer* r);
-    double clampPos(double v) const;
     void syncHeights(double w);
+    void userScroll(double v);
+    void positionChanged();
     void relayoutNow();
     void placeRenderers(double w);
     void computeRange(int& first, int& last) const;
@@ -127,14 +132,15 @@ private:
     double m_typical = 80, m_gap = 0;
     bool m_typicalSet = false;
     int m_selected = -1;
-    double m_pos = 0;
-    bool m_posPending = false;
+    ScrollModel m_scroll;
     double m_viewH = 0, m_lastW = -1;
 
     QWidget* m_clip;
     DragScroll* m_drag = nullptr;
     std::vector<double> m_heights;   // per view index
     std::vector<bool> m_measured;
+    std::vector<quint64> m_measuredStamp;   // renderer's size stamp when measured
+    double m_measuredW = -1;
     std::vector<double> m_offsets;   // top of each entry; size n+1
     // non-virtual: record -> renderer
     std::map<const fm::Record*, ItemRenderer*> m_byRecord;

@@ -1,7 +1,6 @@
 #include "Scroller.h"
 
 #include "Density.h"
-#include "LayoutManager.h"
 
 #include <QScrollEvent>
 #include <QScrollPrepareEvent>
@@ -65,12 +64,11 @@ bool DragScroll::eventFilter(QObject* o, QEvent* e) {
 
 // ---------------------------------------------------------------- Scroller
 
-Scroller::Scroller(QWidget* parent) : Component(parent), m_clip(new QWidget(this)) {
+Scroller::Scroller(QWidget* parent) : Component(parent), m_clip(new QWidget(this)), m_scroll(this) {
     m_clip->setObjectName(QStringLiteral("scrollerClip"));
-    // Once a whole pass is done, the clamped position is the one asked for.
-    connect(this, &Component::updateCompleted, this, [this] { m_requested = m_pos; });
+    connect(this, &Component::updateCompleted, this, [this] { m_scroll.passCompleted(); });
     m_drag = new DragScroll(
-        m_clip, [this] { return m_pos; }, [this](double v) { setVerticalScrollPosition(v); },
+        m_clip, [this] { return m_scroll.position(); }, [this](double v) { userScroll(v); },
         [this] { return maxVerticalScrollPosition(); });
 }
 
@@ -88,26 +86,20 @@ void Scroller::setViewport(Component* content) {
     invalidateDisplayList();
 }
 
-double Scroller::maxVerticalScrollPosition() const {
-    return std::max(0.0, m_contentH - actualHeight());
+void Scroller::setVerticalScrollPosition(double v) {
+    if (!m_scroll.request(v)) return;
+    placeContent();
+    emit verticalScrollPositionChanged(m_scroll.position());
 }
 
-void Scroller::setVerticalScrollPosition(double v) {
-    if (!isSet(v)) return;
-    v = std::max(0.0, v);
-    m_requested = v;
-    if (LayoutManager::instance().isPending())
-        invalidateDisplayList();
-    else
-        v = std::min(v, maxVerticalScrollPosition());
-    if (v == m_pos) return;
-    m_pos = v;
+void Scroller::userScroll(double v) {
+    if (!m_scroll.scrollTo(v)) return;
     placeContent();
-    emit verticalScrollPositionChanged(m_pos);
+    emit verticalScrollPositionChanged(m_scroll.position());
 }
 
 void Scroller::placeContent() {
-    if (m_content) m_content->setLayoutPosition(0, -m_pos);
+    if (m_content) m_content->setLayoutPosition(0, -m_scroll.position());
 }
 
 void Scroller::measure() {
@@ -123,32 +115,22 @@ void Scroller::measure() {
 void Scroller::updateDisplayList(double w, double h) {
     const double s = Density::scale();
     m_clip->setGeometry(0, 0, int(std::lround(w * s)), int(std::lround(h * s)));
-    if (!m_content) {
-        m_contentH = 0;
-        return;
+    double ch = 0;
+    if (m_content) {
+        ch = m_content->preferredHeightForWidth(w);
+        if (isSet(m_content->percentHeight())) ch = std::max(ch, h);
+        m_content->setLayoutSize(w, ch);
     }
-    double ch = m_content->preferredHeightForWidth(w);
-    if (isSet(m_content->percentHeight())) ch = std::max(ch, h);
-    m_contentH = ch;
-    m_content->setLayoutSize(w, ch);
-    const double p = std::min(m_requested, maxVerticalScrollPosition());
-    if (p != m_pos) {
-        m_pos = p;
-        emit verticalScrollPositionChanged(m_pos);
-    }
+    const bool moved = m_scroll.layout(ch, h);
     placeContent();
+    if (moved) emit verticalScrollPositionChanged(m_scroll.position());
 }
 
 void Scroller::wheelEvent(QWheelEvent* e) {
-    const int d = e->angleDelta().y();
-    if (d == 0) {
-        e->ignore();
-        return;
+    if (m_scroll.wheel(e)) {
+        placeContent();
+        emit verticalScrollPositionChanged(m_scroll.position());
     }
-    const double before = m_pos;
-    setVerticalScrollPosition(m_pos - d / 120.0 * 60.0);
-    if (m_pos == before) e->ignore();
-    else e->accept();
 }
 
 }  // namespace fm::ui

@@ -4,7 +4,8 @@
 // with the left mouse button (QScroller, touch-like with flicks), the mouse wheel, and a
 // readable and settable vertical scroll position.
 
-#include "Component.h"
+#include "platform/ui/Component.h"
+#include "platform/ui/ScrollModel.h"
 
 #include <QPointer>
 #include <functional>
@@ -41,13 +42,13 @@ public:
     void setViewport(Component* content);   // the scroller takes it as its child
     Component* viewport() const { return m_content; }
 
-    // The viewport's vertical scroll position in units, 0 at the top. Set values are kept
-    // within 0..maxVerticalScrollPosition() once the content is laid out; a value set before
-    // that is kept and applied (clamped) after the next layout. NaN is ignored.
-    double verticalScrollPosition() const { return m_pos; }
+    // The viewport's vertical scroll position in units, 0 at the top. A set position is
+    // held until the content is laid out and clamped to the settled content (ScrollModel);
+    // the user's scrolling replaces it. NaN is ignored.
+    double verticalScrollPosition() const { return m_scroll.position(); }
     void setVerticalScrollPosition(double v);
-    double maxVerticalScrollPosition() const;
-    double contentHeight() const { return m_contentH; }
+    double maxVerticalScrollPosition() const { return m_scroll.maxPosition(); }
+    double contentHeight() const { return m_scroll.contentHeight(); }
 
 signals:
     void verticalScrollPositionChanged(double pos);
@@ -59,10 +60,11 @@ protected:
 
 private:
     void placeContent();
+    void userScroll(double v);
     QWidget* m_clip;
     QPointer<Component> m_content;
     DragScroll* m_drag = nullptr;
-    double m_pos = 0, m_requested = 0, m_contentH = 0;
+    ScrollModel m_scroll;
 };
 
 }  // namespace fm::ui

@@ -214,7 +214,6 @@ bool StyleManager::setStyle(const QString& selector, const QString& prop, const 
         r->values.erase(prop);
         r->order.erase(prop);
     }
-    ++m_generation;
     emit styleSet(sel.text, prop);
     notifyFor(sel, prop);
     return true;
@@ -348,11 +347,15 @@ void StyleManager::notifyFor(const Selector& sel, const QString& prop) {
         if (affected) hit.push_back(c);
     }
     for (auto& c : hit)
-        if (c) c->styleChanged(prop);
+        if (c) {
+            c->clearStyleCache();
+            c->styleChanged(prop);
+        }
 }
 
+// Only the controls told here can see the change: their cached values are dropped, every
+// other control keeps its own.
 void StyleManager::notifyInlineChange(Component* c, const QString& prop) {
-    ++m_generation;
     const bool inh = prop.isEmpty() || isInheriting(prop);
     std::vector<QPointer<Component>> hit;
     hit.push_back(c);
@@ -365,7 +368,10 @@ void StyleManager::notifyInlineChange(Component* c, const QString& prop) {
             if (d != c && !d->styleDelegate() && !c->isAncestorOf(d) && isStyleAncestor(c, d)) hit.push_back(d);
     }
     for (auto& h : hit)
-        if (h) h->styleChanged(prop);
+        if (h) {
+            h->clearStyleCache();
+            h->styleChanged(prop);
+        }
 }
 
 }  // namespace fm::ui

@@ -4,7 +4,10 @@
 //
 //   initialize -> creationComplete -> viewActivate ... viewDeactivate
 //
-// `initialize` and `creationComplete` come once per instance. Activation and
+// `initialize` and `creationComplete` come once per instance. `initialize` is
+// where a screen puts its controls into contentGroup(); `creationComplete`
+// comes after their first completed layout pass, and `viewActivate` after the
+// pass that follows what creationComplete handlers and late-built rows added. Activation and
 // deactivation come in pairs: a screen is deactivated only after it was
 // activated (a push over it, a pop, its tab left). A screen covered by a push
 // is destroyed; when it is shown again a new instance is built from its data

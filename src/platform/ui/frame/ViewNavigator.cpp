@@ -3,6 +3,7 @@
 #include <QVBoxLayout>
 
 #include "platform/ui/ActionBar.h"
+#include "platform/ui/LayoutManager.h"
 #include "platform/ui/frame/NavigatorBar.h"
 #include "platform/ui/frame/View.h"
 #include "platform/ui/frame/ViewRegistry.h"
@@ -132,6 +133,10 @@ void ViewNavigator::run() {
             continue;  // the set-up may have queued requests
         }
         if (!viewActive_) {
+            // Activation comes after the screen's controls have been laid out, also those
+            // that its handlers and late-built rows added.
+            LayoutManager::instance().settle();
+            if (!queue_.empty() || !view_) continue;
             activateView();
             if (!queue_.empty()) continue;
         }
@@ -193,6 +198,9 @@ void ViewNavigator::buildTop() {
     contentLayout_->addWidget(view);
     view->show();
     contentLayout_->activate();
+    // The first pass of the screen's controls comes before creationComplete.
+    LayoutManager::instance().settle();
+    if (view_ != view) return;
     emit view->creationComplete();
 }
 
