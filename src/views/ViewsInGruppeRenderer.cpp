@@ -31,6 +31,9 @@ ui::Line* leereLinie(const char* name, const QColor& farbe) {
 ViewsInGruppeRenderer::ViewsInGruppeRenderer(const fm::persistenzManager& store, QWidget* parent)
     : ui::ItemRenderer(parent), persistenzManager(store) {
     setObjectName(QStringLiteral("ViewsInGruppeRenderer"));
+    // The list sizes and places the renderer: showing it needs no size of its own
+    // (which would measure it before it has an entry).
+    setAttribute(Qt::WA_Resized);
     design = designHandler.gibDesign(persistenzManager);
 
     VGruppe = new ui::VGroup(this);
@@ -51,6 +54,9 @@ ViewsInGruppeRenderer::ViewsInGruppeRenderer(const fm::persistenzManager& store,
     leerZeileVariabel = leereLinie("leerZeileVariabel", Qt::transparent);
     trennLinie = leereLinie("trennLinie", QColor(0xD6, 0xD6, 0xD6));
 
+    // Its parts are sized by their group in turn.
+    for (QWidget* w : std::initializer_list<QWidget*>{VGruppe, TitelLabel, Subtitel, leerZeile, leerZeileVariabel, trennLinie})
+        w->setAttribute(Qt::WA_Resized);
     VGruppe->addElement(leerZeile);
     VGruppe->addElement(TitelLabel);
     VGruppe->addElement(Subtitel);

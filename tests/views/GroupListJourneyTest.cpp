@@ -18,8 +18,6 @@
 #include "Content/ViewHandler.h"
 #include "TestSupport.h"
 #include "platform/ui/Button.h"
-#include "platform/ui/Density.h"
-#include "platform/ui/Group.h"
 #include "platform/ui/Collection.h"
 #include "platform/ui/Label.h"
 #include "platform/ui/LayoutManager.h"
