@@ -668,8 +668,9 @@ TEST_P(GroupListPictures, AreasComplaintSearchAndFavourites) {
     bild(app, "bereiche");
 
     ui::ViewNavigator* nav = app.tab(Beschwerden);
-    tippe(liste(nav), "Akne");
-    bild(app, "beschwerde-akne");
+    bild(app, "beschwerden");
+    tippe(liste(nav), "Trockene Haut");
+    bild(app, "beschwerde-trockene-haut");
 
     ViewsInGruppe* az = liste(app.tab(AZ));
     tippeSuche(az, QString::fromUtf8("öl"));
