@@ -5,16 +5,27 @@
 // tables of the real catalogue's size ("Synthetisch": 86 groups, 418 heads,
 // about 2,100 rows, a tip "Erdbeer-Zahnreinigung", large groups "AlleVendrel"
 // and "Reinigung"). The store is a real one in a temporary folder.
+//
+// Before the benchmarks run, every lookup of the generated catalogue is timed
+// once per id (every group, every head, every view; a median of repeated
+// calls), the slowest of each kind is printed, and those slowest cases are
+// registered as benchmarks of their own ("Katalog/Groesste/...").
 
 #include <benchmark/benchmark.h>
 
+#include <algorithm>
+#include <chrono>
+#include <cstdio>
 #include <cstdlib>
+#include <functional>
+#include <set>
 #include <deque>
 #include <filesystem>
 #include <memory>
 #include <string>
 #include <vector>
 
+#include "Content/BewertungsHandler.h"
 #include "Content/KatalogQuelle.h"
 #include "Content/ToolKit.h"
 #include "Content/ViewHandler.h"
@@ -22,9 +33,9 @@
 
 namespace {
 
-using fm::catalogue::Eintrag;
+using Eintrag = fm::catalogue::RohEintrag;
 using fm::catalogue::Feld;
-using fm::catalogue::Tabelle;
+using Tabelle = fm::catalogue::RohTabelle;
 
 constexpr const char* tipp = "Erdbeer-Zahnreinigung";
 
@@ -214,7 +225,7 @@ struct Fall {
     Lauf lauf;
 };
 
-const int registriert = [] {
+void registriere() {
     const Fall faelle[] = {
         {"gibInhalteVonView/Tipp", &inhalteVonTipp},
         {"gibViewKoepfeAusGruppe/AlleVendrel/ViewTitel", &alleVendrel},
@@ -235,9 +246,144 @@ const int registriert = [] {
     benchmark::RegisterBenchmark("speicherText/mitSpeichern", mitQuelle, "Synthetisch", &synthetischeQuelle,
                                  &textSpeichern, false)
         ->Unit(benchmark::kMicrosecond);
-    return 0;
-}();
+}
+
+// ---------------------------------------------------------------- every lookup of the catalogue
+
+// One lookup of one id: what it does, given the store.
+struct Abfrage {
+    std::string art;  // the operation
+    std::string id;   // the group or view id
+    std::function<std::size_t(fm::persistenzManager&)> lauf;  // the number of records it returned
+};
+
+// Every lookup of the catalogue in force: each group, each head, each view.
+std::vector<Abfrage> alleAbfragen(fm::persistenzManager& store) {
+    using fm::ViewHandler;
+    std::vector<Abfrage> a;
+    std::set<std::string> gruppen, views;
+    for (const fm::Record& g : ViewHandler::gibAlleViewGruppen(ViewHandler::keineSortiereung, store))
+        gruppen.insert(fm::feld(g, "ViewGruppeID"));
+    for (const fm::Record& k : ViewHandler::gibAlleInitalenViewKoepfe(store)) views.insert(fm::feld(k, "ViewID"));
+    for (const fm::Record& z : ViewHandler::gibAlle_Initalen_View_Inhalte(store)) views.insert(fm::feld(z, "ViewID"));
+    const fm::Record tippKopf = ViewHandler::gibKopf(tipp, store);
+    for (const std::string& g : gruppen) {
+        const fm::Record gruppe = ViewHandler::gibViewGruppenDetails(g, store);
+        a.push_back({"gibViewGruppenDetails", g, [g](fm::persistenzManager& s) {
+                         return ViewHandler::gibViewGruppenDetails(g, s).size();
+                     }});
+        a.push_back({"gibViewKoepfeAusGruppe/ViewTitel", g, [gruppe](fm::persistenzManager& s) {
+                         return ViewHandler::gibViewKoepfeAusGruppe(gruppe, "ViewTitel", s).size();
+                     }});
+        a.push_back({"gibViewKoepfeAusGruppe/keineSortiereung", g, [gruppe](fm::persistenzManager& s) {
+                         return ViewHandler::gibViewKoepfeAusGruppe(gruppe, ViewHandler::keineSortiereung, s).size();
+                     }});
+        a.push_back({"pruefeIstViewInGruppe/Tipp", g, [g, tippKopf](fm::persistenzManager& s) {
+                         return std::size_t(ViewHandler::pruefeIstViewInGruppe(tippKopf, g, s));
+                     }});
+    }
+    for (const std::string& v : views) {
+        const fm::Record kopf = ViewHandler::gibKopf(v, store);
+        a.push_back({"gibKopf", v, [v](fm::persistenzManager& s) { return ViewHandler::gibKopf(v, s).size(); }});
+        a.push_back({"gibInhalteVonView/Zeile", v, [kopf](fm::persistenzManager& s) {
+                         return ViewHandler::gibInhalteVonView(kopf, "Zeile", s).size();
+                     }});
+        a.push_back({"pruefeIstViewInGruppe/Favoriten", v, [kopf](fm::persistenzManager& s) {
+                         return std::size_t(ViewHandler::pruefeIstViewInGruppe(kopf, "Favoriten", s));
+                     }});
+    }
+    return a;
+}
+
+// Median microseconds of one call, from batches of calls.
+double mediane(const Abfrage& a, fm::persistenzManager& store) {
+    using Uhr = std::chrono::steady_clock;
+    a.lauf(store);  // warm
+    const auto t0 = Uhr::now();
+    a.lauf(store);
+    const double einmal = std::chrono::duration<double, std::micro>(Uhr::now() - t0).count();
+    const int proStapel = std::clamp(static_cast<int>(200.0 / std::max(einmal, 0.05)), 1, 2000);
+    std::vector<double> zeiten;
+    for (int r = 0; r < 9; ++r) {
+        const auto s = Uhr::now();
+        for (int i = 0; i < proStapel; ++i) benchmark::DoNotOptimize(a.lauf(store));
+        zeiten.push_back(std::chrono::duration<double, std::micro>(Uhr::now() - s).count() / proStapel);
+    }
+    std::nth_element(zeiten.begin(), zeiten.begin() + 4, zeiten.end());
+    return zeiten[4];
+}
+
+struct Groesste {
+    std::string art, id;
+    double us = 0;
+    std::size_t eintraege = 0;
+};
+
+void groessteLaufen(benchmark::State& state, const Abfrage* a, bool bewertet) {
+    Umgebung u(nullptr);
+    if (!u.store || !u.bereit) {
+        state.SkipWithError("catalogue has no tip \"Erdbeer-Zahnreinigung\" yet");
+        return;
+    }
+    if (bewertet) fm::BewertungsHandler::merkeAlsBewertet(*u.store, "Android");
+    std::size_t n = 0;
+    for (auto _ : state) benchmark::DoNotOptimize(n = a->lauf(*u.store));
+    state.counters["Eintraege"] = static_cast<double>(n);
+}
+
+// Times every lookup of the generated catalogue (not rated, then rated),
+// prints the slowest of each kind and registers them as benchmarks.
+void alleLookupsMessen() {
+    static std::vector<std::unique_ptr<Abfrage>> registriert;
+    for (bool bewertet : {false, true}) {
+        Umgebung u(nullptr);
+        if (!u.store || !u.bereit) {
+            std::printf("catalogue lookups: skipped (no tip \"%s\" in the catalogue)\n", tipp);
+            return;
+        }
+        if (bewertet) fm::BewertungsHandler::merkeAlsBewertet(*u.store, "Android");
+        std::vector<Abfrage> abfragen = alleAbfragen(*u.store);
+        std::vector<Groesste> groesste;
+        std::vector<std::string> arten;
+        double summe = 0;
+        for (const Abfrage& a : abfragen) {
+            const double us = mediane(a, *u.store);
+            summe += us;
+            auto it = std::find_if(groesste.begin(), groesste.end(), [&](const Groesste& g) { return g.art == a.art; });
+            if (it == groesste.end()) {
+                groesste.push_back({a.art, a.id, us, a.lauf(*u.store)});
+                arten.push_back(a.art);
+            } else if (us > it->us) {
+                *it = {a.art, a.id, us, a.lauf(*u.store)};
+            }
+        }
+        std::printf("catalogue lookups%s: %zu timed, mean %.2f us; slowest of each kind (median of a call):\n",
+                    bewertet ? " (app rated)" : "", abfragen.size(), summe / static_cast<double>(abfragen.size()));
+        for (const Groesste& g : groesste)
+            std::printf("  %-40s %-28s %8.2f us  (%zu)\n", g.art.c_str(), ("\"" + g.id + "\"").c_str(), g.us,
+                        g.eintraege);
+        for (const Groesste& g : groesste) {
+            auto it = std::find_if(abfragen.begin(), abfragen.end(),
+                                   [&](const Abfrage& a) { return a.art == g.art && a.id == g.id; });
+            registriert.push_back(std::make_unique<Abfrage>(*it));
+            benchmark::RegisterBenchmark(("Katalog/Groesste" + std::string(bewertet ? "Bewertet/" : "/") + g.art + "/" +
+                                          g.id)
+                                             .c_str(),
+                                         groessteLaufen, registriert.back().get(), bewertet)
+                ->Unit(benchmark::kMicrosecond);
+        }
+    }
+    std::fflush(stdout);
+}
 
 }  // namespace
 
-BENCHMARK_MAIN();
+int main(int argc, char** argv) {
+    benchmark::Initialize(&argc, argv);
+    if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
+    alleLookupsMessen();
+    registriere();
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    return 0;
+}

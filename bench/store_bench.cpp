@@ -1,7 +1,8 @@
 // The store: a one-key change with its save, a list change with its save,
-// opening a filled store, and reads.
+// opening a filled and a full store, the check at open, and reads.
 
 #include <benchmark/benchmark.h>
+#include <sqlite3.h>
 #include <stdlib.h>
 
 #include <filesystem>
@@ -94,6 +95,65 @@ void BM_GefuelltenStoreOeffnen(benchmark::State& state) {
 }
 BENCHMARK(BM_GefuelltenStoreOeffnen)->Unit(benchmark::kMicrosecond);
 
+// A store at the size the app can reach: long lists of favourites and
+// shopping items, many notes, one very long note.
+void fuelleVoll(fm::persistenzManager& store) {
+    fuelle(store);
+    fm::RecordList liste;
+    for (int i = 0; i < 3000; ++i) liste.push_back(kopf(i));
+    store.setProperty("Favoritende", liste);
+    store.setProperty("Einkaufslistede", liste);
+    for (int i = 0; i < 40; ++i) store.setProperty("Notiz_" + std::to_string(i), std::string(8000, 'n'));
+    store.setProperty("Notiz_lang", std::string(350000, 'l'));
+    store.save();
+}
+
+void BM_VollenStoreOeffnen(benchmark::State& state) {
+    Ordner ordner;
+    {
+        fm::persistenzManager store(ordner.pfad);
+        fuelleVoll(store);
+    }
+    state.counters["KiB"] = static_cast<double>(fs::file_size(ordner.pfad / fm::persistenzManager::fileName)) / 1024;
+    for (auto _ : state) {
+        fm::persistenzManager store(ordner.pfad);
+        benchmark::DoNotOptimize(store.getText("Tipp_1010"));
+    }
+}
+BENCHMARK(BM_VollenStoreOeffnen)->Repetitions(5)->ReportAggregatesOnly(true)->Unit(benchmark::kMicrosecond);
+
+// The check at open alone, on the filled (0) and the full (1) store:
+// quick_check, as before, against integrity_check, which the open runs.
+void BM_PruefungBeimOeffnen(benchmark::State& state, const char* pruefung) {
+    Ordner ordner;
+    {
+        fm::persistenzManager store(ordner.pfad);
+        if (state.range(0) == 0)
+            fuelle(store);
+        else
+            fuelleVoll(store);
+    }
+    sqlite3* db = nullptr;
+    sqlite3_open_v2((ordner.pfad / fm::persistenzManager::fileName).c_str(), &db, SQLITE_OPEN_READWRITE, nullptr);
+    sqlite3_exec(db, "PRAGMA journal_mode=WAL", nullptr, nullptr, nullptr);
+    for (auto _ : state) {
+        // A fresh connection each time, as at an open: nothing cached.
+        sqlite3* frisch = nullptr;
+        sqlite3_open_v2((ordner.pfad / fm::persistenzManager::fileName).c_str(), &frisch, SQLITE_OPEN_READWRITE,
+                        nullptr);
+        sqlite3_stmt* st = nullptr;
+        sqlite3_prepare_v2(frisch, pruefung, -1, &st, nullptr);
+        benchmark::DoNotOptimize(sqlite3_step(st));
+        sqlite3_finalize(st);
+        sqlite3_close(frisch);
+    }
+    sqlite3_close(db);
+}
+BENCHMARK_CAPTURE(BM_PruefungBeimOeffnen, quick_check, "PRAGMA quick_check")
+    ->Arg(0)->Arg(1)->Repetitions(5)->ReportAggregatesOnly(true)->Unit(benchmark::kMicrosecond);
+BENCHMARK_CAPTURE(BM_PruefungBeimOeffnen, integrity_check, "PRAGMA integrity_check(1)")
+    ->Arg(0)->Arg(1)->Repetitions(5)->ReportAggregatesOnly(true)->Unit(benchmark::kMicrosecond);
+
 void BM_ListeLesen(benchmark::State& state) {
     Ordner ordner;
     fm::persistenzManager store(ordner.pfad);
@@ -113,7 +173,7 @@ BENCHMARK(BM_ListeKodieren);
 void BM_ListeDekodieren(benchmark::State& state) {
     fm::RecordList liste;
     for (int i = 0; i < 30; ++i) liste.push_back(kopf(i));
-    const std::string text = fm::store::kodiere(fm::Value{liste});
+    const std::string text = fm::store::kodiere(fm::Value{liste}).value();
     state.counters["bytes"] = static_cast<double>(text.size());
     for (auto _ : state) benchmark::DoNotOptimize(fm::store::dekodiere(text));
 }

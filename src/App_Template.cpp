@@ -92,8 +92,9 @@ App_Template::App_Template(const std::filesystem::path& speicherOrdner, AppDiens
     registriereScreens(viewRegistry());
 
     // The style sheet comes first, before anything is initialised.
-    resources::loadFonts();
-    ui::StyleSheet::load(styleSheetText());
+    if (!resources::loadFonts()) qWarning("the app's fonts (Roboto) could not be loaded");
+    if (const auto sheet = ui::StyleSheet::load(styleSheetText()); !sheet)
+        qWarning("the app's style sheet was not applied: %s", qPrintable(sheet.error));
 
     // 1. Every size is given for 320 dpi; the platform scales by the
     //    device's density (and, on the desktop, by the window's scale).

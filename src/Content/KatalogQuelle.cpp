@@ -1,14 +1,49 @@
 #include "Content/KatalogQuelle.h"
 
+#include <map>
+#include <memory>
+#include <mutex>
+#include <string>
+#include <tuple>
+
+#include "platform/collation/Collation.h"
+
 namespace fm {
 namespace {
 
-const KatalogQuelle generiert{&catalogue::gruppen, &catalogue::koepfe, &catalogue::zeilen};
+std::mutex sperre;
 const KatalogQuelle* installiert = nullptr;
+// The installed source's tables, packed; emptied whenever a source is installed.
+std::map<std::pair<KatalogQuelle::Art, std::string>, std::unique_ptr<catalogue::Block>, std::less<>> gepackt;
 
 }  // namespace
 
-const KatalogQuelle& KatalogQuelle::aktuell() { return installiert ? *installiert : generiert; }
-void KatalogQuelle::installiere(const KatalogQuelle* quelle) { installiert = quelle; }
+catalogue::Tabelle KatalogQuelle::tabelle(Art art, std::string_view sprachID) {
+    std::lock_guard<std::mutex> lock(sperre);
+    if (!installiert) {
+        switch (art) {
+            case Art::gruppen: return catalogue::gruppen(sprachID);
+            case Art::koepfe: return catalogue::koepfe(sprachID);
+            case Art::zeilen: return catalogue::zeilen(sprachID);
+        }
+        return {};
+    }
+    auto schluessel = std::make_pair(art, std::string(sprachID));
+    auto it = gepackt.find(schluessel);
+    if (it == gepackt.end()) {
+        catalogue::RohTabelle (*lies)(std::string_view) =
+            art == Art::gruppen ? installiert->gruppen : art == Art::koepfe ? installiert->koepfe : installiert->zeilen;
+        const catalogue::RohTabelle roh = lies ? lies(sprachID) : catalogue::RohTabelle{};
+        it = gepackt.emplace(std::move(schluessel), std::make_unique<catalogue::Block>(catalogue::packe({&roh, 1}, &collation::vergleiche)))
+                 .first;
+    }
+    return it->second->tabelle(0);
+}
+
+void KatalogQuelle::installiere(const KatalogQuelle* quelle) {
+    std::lock_guard<std::mutex> lock(sperre);
+    installiert = quelle;
+    gepackt.clear();
+}
 
 }  // namespace fm

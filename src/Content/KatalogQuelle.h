@@ -5,18 +5,22 @@
 #include <string_view>
 
 #include "catalogue/Catalogue.h"
+#include "catalogue/Packen.h"
 
 namespace fm {
 
 struct KatalogQuelle {
-    catalogue::Tabelle (*gruppen)(std::string_view sprachID);
-    catalogue::Tabelle (*koepfe)(std::string_view sprachID);
-    catalogue::Tabelle (*zeilen)(std::string_view sprachID);
+    catalogue::RohTabelle (*gruppen)(std::string_view sprachID);
+    catalogue::RohTabelle (*koepfe)(std::string_view sprachID);
+    catalogue::RohTabelle (*zeilen)(std::string_view sprachID);
 
-    // The source in use: the generated catalogue unless another is installed.
-    static const KatalogQuelle& aktuell();
+    enum class Art { gruppen, koepfe, zeilen };
+
+    // The table in force, with its index: the generated catalogue's, or the
+    // installed source's, packed at its first use while it stays installed.
+    static catalogue::Tabelle tabelle(Art art, std::string_view sprachID);
     // Installs `quelle` (not owned; nullptr restores the generated catalogue).
-    // For tests only.
+    // Its tables must not change while it is installed. For tests only.
     static void installiere(const KatalogQuelle* quelle);
 };
 

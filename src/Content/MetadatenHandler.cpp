@@ -86,8 +86,13 @@ void MetadatenHandler::setzeManuelleSprache(persistenzManager& store, std::strin
 }
 
 const std::vector<AuswahlEintrag>* MetadatenHandler::gibListe(std::string_view listenName,
-                                                              const persistenzManager&) {
-    if (listenName == "AppSprachen") return &BuildEinstellungen::build().appSprachen;
+                                                              const persistenzManager& store) {
+    return gibListe(listenName, store, BuildEinstellungen::build());
+}
+
+const std::vector<AuswahlEintrag>* MetadatenHandler::gibListe(std::string_view listenName, const persistenzManager&,
+                                                              const BuildEinstellungen& e) {
+    if (listenName == "AppSprachen") return &e.appSprachen;
     return nullptr;
 }
 

@@ -42,6 +42,9 @@ public:
     // "AppSprachen" gives `appSprachen` itself (shared, read only); any other
     // name nullptr.
     static const std::vector<AuswahlEintrag>* gibListe(std::string_view listenName, const persistenzManager& store);
+    // The same from the given settings (the list lives as long as they do).
+    static const std::vector<AuswahlEintrag>* gibListe(std::string_view listenName, const persistenzManager& store,
+                                                       const BuildEinstellungen& e);
     // "notizenText" gives the notes record ({SprachID, Ueberschrift,
     // PromptText}) of the language in force, the last one listed; shared, read
     // only. nullptr for any other name or a language without notes texts.

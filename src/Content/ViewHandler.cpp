@@ -4,6 +4,7 @@
 #include <charconv>
 #include <cmath>
 #include <optional>
+#include <span>
 #include <string>
 
 #include "Content/BewertungsHandler.h"
@@ -28,7 +29,7 @@ std::optional<std::string_view> textVon(const Record& r, std::string_view name) 
 }
 
 bool hat(const Eintrag& e, std::string_view name, std::string_view wert) {
-    const std::string_view* w = e.finde(name);
+    const std::optional<std::string_view> w = e.finde(name);
     return w && *w == wert;
 }
 
@@ -39,54 +40,35 @@ bool hatId(const Record& r, std::string_view name, std::optional<std::string_vie
 }
 
 Tabelle gruppenTabelle(const persistenzManager& store) {
-    return KatalogQuelle::aktuell().gruppen(MetadatenHandler::gibEingestellteSprachID(store));
+    return KatalogQuelle::tabelle(KatalogQuelle::Art::gruppen, MetadatenHandler::gibEingestellteSprachID(store));
 }
 Tabelle koepfeTabelle(const persistenzManager& store) {
-    return KatalogQuelle::aktuell().koepfe(MetadatenHandler::gibEingestellteSprachID(store));
+    return KatalogQuelle::tabelle(KatalogQuelle::Art::koepfe, MetadatenHandler::gibEingestellteSprachID(store));
 }
 Tabelle zeilenTabelle(const persistenzManager& store) {
-    return KatalogQuelle::aktuell().zeilen(MetadatenHandler::gibEingestellteSprachID(store));
+    return KatalogQuelle::tabelle(KatalogQuelle::Art::zeilen, MetadatenHandler::gibEingestellteSprachID(store));
 }
 
 // A new record with every field of the entry, as `Eintrag::baue` makes it
-// (the first of two equal names wins), but inserted in name order so the map
-// never searches. Entries of one table mostly share one field layout, so the
-// order found for the last layout is tried first.
-Record baue(const Eintrag& e) {
-    constexpr std::uint32_t maxFelder = 32;
-    if (e.anzahl > maxFelder) return e.baue();
-    struct Layout {
-        std::string namen[maxFelder];  // copies: a table may not outlive the cache
-        std::uint8_t reihenfolge[maxFelder];  // field indices in name order, duplicates left out
-        std::uint32_t anzahl = 0;
-        std::uint32_t eindeutig = 0;
-    };
-    thread_local Layout layout;
-
-    bool gleich = layout.anzahl == e.anzahl;
-    for (std::uint32_t i = 0; gleich && i < e.anzahl; ++i) gleich = layout.namen[i] == e.felder[i].name;
-    if (!gleich) {
-        std::uint8_t idx[maxFelder];
-        std::uint32_t n = 0;
-        for (std::uint32_t k = 0; k < e.anzahl; ++k) {
-            std::uint32_t i = n++;
-            for (; i > 0 && e.felder[k].name < e.felder[idx[i - 1]].name; --i) idx[i] = idx[i - 1];
-            idx[i] = static_cast<std::uint8_t>(k);
-        }
-        layout.anzahl = e.anzahl;
-        layout.eindeutig = 0;
-        for (std::uint32_t i = 0; i < n; ++i) {
-            layout.namen[i] = e.felder[i].name;
-            if (i > 0 && e.felder[idx[i]].name == e.felder[idx[i - 1]].name) continue;
-            layout.reihenfolge[layout.eindeutig++] = idx[i];
-        }
-    }
+// (the first of two equal names wins), inserted in the name order stored with
+// the entry so the record never searches. `zusatz` (sorted by name, each name
+// once) is set on top, as `setzeFeld` would, in the same pass.
+Record baue(const Eintrag& e, std::span<const catalogue::Feld> zusatz = {}) {
+    const std::span<const std::uint16_t> ordnung = e.namensordnung();
     Record r;
-    r.reserve(layout.eindeutig);
-    for (std::uint32_t i = 0; i < layout.eindeutig; ++i) {
-        const catalogue::Feld& f = e.felder[layout.reihenfolge[i]];
-        r.emplace_hint(r.end(), std::string(f.name), Value(f.wert));
+    r.reserve(ordnung.size() + zusatz.size());
+    std::size_t z = 0;
+    for (const std::uint16_t i : ordnung) {
+        const catalogue::Feld f = e[i];
+        // Name and value are made in place in the record.
+        for (; z < zusatz.size() && zusatz[z].name < f.name; ++z) r.emplace_hint(r.end(), zusatz[z].name, zusatz[z].wert);
+        if (z < zusatz.size() && zusatz[z].name == f.name) {
+            r.emplace_hint(r.end(), f.name, zusatz[z++].wert);
+            continue;
+        }
+        r.emplace_hint(r.end(), f.name, f.wert);
     }
+    for (; z < zusatz.size(); ++z) r.emplace_hint(r.end(), zusatz[z].name, zusatz[z].wert);
     return r;
 }
 
@@ -97,12 +79,12 @@ RecordList baueAlle(const Tabelle& t) {
     return liste;
 }
 
+using catalogue::Schluesselfeld;
+
 // The last entry whose field equals the id, in table order.
-const Eintrag* letzterTreffer(const Tabelle& t, std::string_view feldName, std::string_view id) {
-    const Eintrag* treffer = nullptr;
-    for (const Eintrag& e : t)
-        if (hat(e, feldName, id)) treffer = &e;
-    return treffer;
+const Eintrag* letzterTreffer(const Tabelle& t, Schluesselfeld feld, std::string_view id) {
+    const std::span<const std::uint32_t> treffer = t.treffer(feld, id);
+    return treffer.empty() ? nullptr : &t[treffer.back()];
 }
 
 std::string speicherSchluessel(std::string_view id, const persistenzManager& store) {
@@ -131,11 +113,44 @@ bool haengeAn(const RecordList& neue, std::string_view id, persistenzManager& st
 // A sub-group listed like a head: its record plus `ViewID`, `ViewTitel` and
 // `ViewSubtitel` taken from its id, title and subtitle.
 Record unterGruppenEintrag(const Eintrag& g) {
-    Record r = baue(g);
-    if (const std::string_view* w = g.finde("ViewGruppeID")) setzeFeld(r, "ViewID", Value(*w));
-    if (const std::string_view* w = g.finde("ViewGruppeTitel")) setzeFeld(r, "ViewTitel", Value(*w));
-    if (const std::string_view* w = g.finde("Subtitel")) setzeFeld(r, "ViewSubtitel", Value(*w));
-    return r;
+    // In name order: ViewID, ViewSubtitel, ViewTitel.
+    catalogue::Feld zusatz[3];
+    std::size_t n = 0;
+    if (const auto w = g.finde("ViewGruppeID")) zusatz[n++] = {"ViewID", *w};
+    if (const auto w = g.finde("Subtitel")) zusatz[n++] = {"ViewSubtitel", *w};
+    if (const auto w = g.finde("ViewGruppeTitel")) zusatz[n++] = {"ViewTitel", *w};
+    return baue(g, {zusatz, n});
+}
+
+// The "ViewTitel" a head's record gets, and a sub-group entry's.
+std::string_view kopfTitel(const Eintrag& e) { return e.wert("ViewTitel"); }
+std::string_view unterGruppenTitel(const Eintrag& g) {
+    const std::optional<std::string_view> w = g.finde("ViewGruppeTitel");
+    return w ? *w : g.wert("ViewTitel");
+}
+
+// Puts `reihe` (positions in table order, part of a list) in the order a
+// stable sort by title gives it, taken from `vorschlag` (all positions of its
+// key in a proposed title order). Every neighbouring pair is checked: a
+// proposal that is not exactly that order (or none) leaves `reihe` as it was
+// and gives false.
+bool ordneNachVorschlag(std::vector<std::uint32_t>& reihe, std::span<const std::uint32_t> vorschlag, const Tabelle& t,
+                        std::string_view (*titel)(const Eintrag&)) {
+    if (reihe.size() < 2) return true;
+    if (vorschlag.size() < reihe.size()) return false;
+    std::vector<std::uint32_t> geordnet;
+    geordnet.reserve(reihe.size());
+    for (const std::uint32_t i : vorschlag)
+        if (std::binary_search(reihe.begin(), reihe.end(), i)) geordnet.push_back(i);
+    if (geordnet.size() != reihe.size()) return false;
+    // Strictly ascending by (title, position): so also free of repeats, a
+    // permutation of `reihe`.
+    for (std::size_t k = 1; k < geordnet.size(); ++k) {
+        const int c = collation::vergleiche(titel(t[geordnet[k - 1]]), titel(t[geordnet[k]]));
+        if (c > 0 || (c == 0 && geordnet[k - 1] >= geordnet[k])) return false;
+    }
+    reihe = std::move(geordnet);
+    return true;
 }
 
 Record notizZeile(std::string_view viewID, const char* zeile, const std::string& inhalt, const char* typ,
@@ -180,43 +195,70 @@ RecordList ViewHandler::gibAlle_Initalen_View_Inhalte(const persistenzManager& s
 }
 
 // ---------------------------------------------------------------- lookups
-// The lookups scan the static tables and build records only for what they
-// return; the outcome is that of building every record and filtering.
+// The lookups find their entries through the tables' index and build records
+// only for what they return; the outcome is that of building every record,
+// scanning and filtering.
 
 ViewGruppenKopf ViewHandler::gibViewGruppenDetails(std::string_view gruppeID, const persistenzManager& store) {
-    const Eintrag* e = letzterTreffer(gruppenTabelle(store), "ViewGruppeID", gruppeID);
+    const Eintrag* e = letzterTreffer(gruppenTabelle(store), Schluesselfeld::ViewGruppeID, gruppeID);
     return e ? baue(*e) : Record{};
 }
 
 ViewKopf ViewHandler::gibKopf(std::string_view viewID, const persistenzManager& store) {
-    const Eintrag* e = letzterTreffer(koepfeTabelle(store), "ViewID", viewID);
+    const Eintrag* e = letzterTreffer(koepfeTabelle(store), Schluesselfeld::ViewID, viewID);
     return e ? baue(*e) : Record{};
 }
 
 RecordList ViewHandler::gibViewKoepfeAusGruppe(const ViewGruppenKopf& gruppe, std::string_view sortName,
                                                const persistenzManager& store) {
-    RecordList liste;
     const std::optional<std::string_view> gruppeID = textVon(gruppe, "ViewGruppeID");
+    // The catalogue parts in list order: the group's heads (less reward heads
+    // before rating), then its sub-groups.
+    const bool mitUntergruppen = gruppeID && istGesetzt(gruppe, "MitSubGruppen");
+    const Tabelle koepfe = gruppeID ? koepfeTabelle(store) : Tabelle{};
+    const Tabelle gruppen = mitUntergruppen ? gruppenTabelle(store) : Tabelle{};
+    std::optional<bool> bewertet;  // read once, and only when a reward head turns up
+    auto gelistet = [&](std::uint32_t i) {
+        if (!hat(koepfe[i], "NachBewertung", "x")) return true;
+        if (!bewertet) bewertet = BewertungsHandler::istAppBewertet(store);
+        return *bewertet;
+    };
+    std::vector<std::uint32_t> kopfReihe, unterReihe;
     if (gruppeID) {
-        std::optional<bool> bewertet;  // read once, and only when a reward head turns up
-        for (const Eintrag& e : koepfeTabelle(store)) {
-            if (!hat(e, "ViewGruppeID", *gruppeID)) continue;
-            if (hat(e, "NachBewertung", "x")) {
-                if (!bewertet) bewertet = BewertungsHandler::istAppBewertet(store);
-                if (!*bewertet) continue;
-            }
-            liste.push_back(baue(e));
+        for (const std::uint32_t i : koepfe.treffer(Schluesselfeld::ViewGruppeID, *gruppeID))
+            if (gelistet(i)) kopfReihe.push_back(i);
+        if (mitUntergruppen) {
+            const std::span<const std::uint32_t> t = gruppen.treffer(Schluesselfeld::SuperGruppe, *gruppeID);
+            unterReihe.assign(t.begin(), t.end());
         }
     }
-    if (istGesetzt(gruppe, "Dynamisch")) {
-        RecordList gespeichert = gibViewKoepfeAusGruppeAusSpeicher(gruppe, keineSortiereung, store);
-        liste.insert(liste.end(), std::make_move_iterator(gespeichert.begin()),
-                     std::make_move_iterator(gespeichert.end()));
+    RecordList gespeichert;
+    if (istGesetzt(gruppe, "Dynamisch")) gespeichert = gibViewKoepfeAusGruppeAusSpeicher(gruppe, keineSortiereung, store);
+
+    RecordList liste;
+    liste.reserve(kopfReihe.size() + gespeichert.size() + unterReihe.size());
+    // By title without stored heads: each part in the title order proposed
+    // with the tables, once checked, then both parts merged.
+    if (sortName == "ViewTitel" && gespeichert.empty() && gruppeID &&
+        ordneNachVorschlag(kopfReihe, koepfe.trefferNachTitel(Schluesselfeld::ViewGruppeID, *gruppeID), koepfe,
+                           &kopfTitel) &&
+        ordneNachVorschlag(unterReihe, gruppen.trefferNachTitel(Schluesselfeld::SuperGruppe, *gruppeID), gruppen,
+                           &unterGruppenTitel)) {
+        std::size_t k = 0, u = 0;
+        while (k < kopfReihe.size() || u < unterReihe.size()) {
+            // On equal titles the head comes first: it stood first in the list.
+            if (u == unterReihe.size() ||
+                (k < kopfReihe.size() &&
+                 collation::vergleiche(kopfTitel(koepfe[kopfReihe[k]]), unterGruppenTitel(gruppen[unterReihe[u]])) <= 0))
+                liste.push_back(baue(koepfe[kopfReihe[k++]]));
+            else
+                liste.push_back(unterGruppenEintrag(gruppen[unterReihe[u++]]));
+        }
+        return liste;
     }
-    if (istGesetzt(gruppe, "MitSubGruppen") && gruppeID) {
-        for (const Eintrag& g : gruppenTabelle(store))
-            if (hat(g, "SuperGruppe", *gruppeID)) liste.push_back(unterGruppenEintrag(g));
-    }
+    for (const std::uint32_t i : kopfReihe) liste.push_back(baue(koepfe[i]));
+    liste.insert(liste.end(), std::make_move_iterator(gespeichert.begin()), std::make_move_iterator(gespeichert.end()));
+    for (const std::uint32_t i : unterReihe) liste.push_back(unterGruppenEintrag(gruppen[i]));
     if (sortName != keineSortiereung) sortiereListe(liste, sortName, false);
     return liste;
 }
@@ -240,8 +282,11 @@ RecordList ViewHandler::gibInhalteVonView(const ViewKopf& kopf, std::string_view
     if (!viewID) return {};
 
     RecordList liste;
-    for (const Eintrag& e : zeilenTabelle(store)) {
-        if (!hat(e, "ViewID", *viewID)) continue;
+    const Tabelle zeilen = zeilenTabelle(store);
+    const std::span<const std::uint32_t> treffer = zeilen.treffer(Schluesselfeld::ViewID, *viewID);
+    liste.reserve(treffer.size() + 6);
+    for (const std::uint32_t i : treffer) {
+        const Eintrag& e = zeilen[i];
         // A row without text is never listed; a missing `Inhalt` counts as empty.
         const std::string_view inhalt = e.wert("Inhalt");
         if (inhalt.empty()) continue;
@@ -278,12 +323,14 @@ bool ViewHandler::pruefeIstViewInGruppe(const ViewKopf& kopf, std::string_view g
     const std::optional<std::string_view> viewID = textVon(kopf, "ViewID");
     if (!viewID) return false;
     const Tabelle gruppen = gruppenTabelle(store);
-    const Eintrag* gruppe = letzterTreffer(gruppen, "ViewGruppeID", gruppeID);
+    const Eintrag* gruppe = letzterTreffer(gruppen, Schluesselfeld::ViewGruppeID, gruppeID);
     if (!gruppe) return false;  // an empty group record lists nothing
 
     std::optional<bool> bewertet;
-    for (const Eintrag& e : koepfeTabelle(store)) {
-        if (!hat(e, "ViewGruppeID", gruppeID) || !hat(e, "ViewID", *viewID)) continue;
+    const Tabelle koepfe = koepfeTabelle(store);
+    for (const std::uint32_t i : koepfe.treffer(Schluesselfeld::ViewGruppeID, gruppeID)) {
+        const Eintrag& e = koepfe[i];
+        if (!hat(e, "ViewID", *viewID)) continue;
         if (hat(e, "NachBewertung", "x")) {
             if (!bewertet) bewertet = BewertungsHandler::istAppBewertet(store);
             if (!*bewertet) continue;
@@ -296,8 +343,8 @@ bool ViewHandler::pruefeIstViewInGruppe(const ViewKopf& kopf, std::string_view g
     }
     if (hat(*gruppe, "MitSubGruppen", "x")) {
         // A sub-group entry's `ViewID` is the sub-group's id.
-        for (const Eintrag& g : gruppen)
-            if (hat(g, "SuperGruppe", gruppeID) && hat(g, "ViewGruppeID", *viewID)) return true;
+        for (const std::uint32_t i : gruppen.treffer(Schluesselfeld::SuperGruppe, gruppeID))
+            if (hat(gruppen[i], "ViewGruppeID", *viewID)) return true;
     }
     return false;
 }

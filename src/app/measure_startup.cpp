@@ -1,11 +1,16 @@
-// Cold start of `fennimar` to its first painted frame, offscreen: the time
-// from just before the process is started until the main window's first
-// paint, as reported by the app itself (--measure-startup).
+// Cold start of `fennimar` to its first painted frame, offscreen, against the
+// floor of a bare Qt program (bench/startup_floor): for each start the time
+// from just before the process is started until its first paint (as the
+// program reports it: --measure-startup), the time until the process has
+// exited, and its peak resident memory.
 //
-//   fennimar_startup [--runs N] [--device NAME] [--app PATH]
+//   fennimar_startup [--runs N] [--device NAME] [--app PATH] [--floor PATH] [--compare PATH]
 //
-// Each run starts a new process. "first start" runs use a new, empty store;
-// "later start" runs reuse one store that an earlier start filled.
+// Each run starts new processes, interleaved: the app on a new, empty store
+// ("first start"), the app on one store an earlier start filled ("later
+// start"), the bare floor and the fair floor (--fair). Without the floor
+// program only the app is measured. With --compare a second build of the app
+// (e.g. an older one) is started in the same rounds, first and later start.
 
 #include <algorithm>
 #include <chrono>
@@ -15,6 +20,7 @@
 #include <fcntl.h>
 #include <filesystem>
 #include <string>
+#include <sys/resource.h>
 #include <sys/wait.h>
 #include <unistd.h>
 #include <vector>
@@ -26,13 +32,20 @@ long long epochNs() {
     return duration_cast<nanoseconds>(system_clock::now().time_since_epoch()).count();
 }
 
-// One start; the milliseconds to the first paint, or a negative number.
-double startOnce(const std::string& app, const std::string& device, const std::string& store) {
+struct Lauf {
+    double paintMs = -1;  // to the first paint; negative when the start failed
+    double exitMs = -1;   // to the end of the process
+    double rssMiB = -1;   // peak resident memory
+};
+
+// One start of `argv[0]` with the arguments given.
+Lauf startOnce(const std::vector<std::string>& args) {
+    Lauf lauf;
     int pipeFd[2];
-    if (pipe(pipeFd) != 0) return -1;
+    if (pipe(pipeFd) != 0) return lauf;
     const long long before = epochNs();
     const pid_t pid = fork();
-    if (pid < 0) return -1;
+    if (pid < 0) return lauf;
     if (pid == 0) {
         dup2(pipeFd[1], STDOUT_FILENO);
         close(pipeFd[0]);
@@ -40,8 +53,10 @@ double startOnce(const std::string& app, const std::string& device, const std::s
         // Qt's notes on stderr are not what is measured here.
         if (const int devNull = open("/dev/null", O_WRONLY); devNull >= 0) dup2(devNull, STDERR_FILENO);
         setenv("QT_QPA_PLATFORM", "offscreen", 1);
-        execl(app.c_str(), app.c_str(), "--measure-startup", "--device", device.c_str(), "--store", store.c_str(),
-              static_cast<char*>(nullptr));
+        std::vector<char*> argv;
+        for (const std::string& a : args) argv.push_back(const_cast<char*>(a.c_str()));
+        argv.push_back(nullptr);
+        execv(argv[0], argv.data());
         _exit(127);
     }
     close(pipeFd[1]);
@@ -51,58 +66,126 @@ double startOnce(const std::string& app, const std::string& device, const std::s
     while ((n = read(pipeFd[0], buf, sizeof buf)) > 0) out.append(buf, static_cast<std::size_t>(n));
     close(pipeFd[0]);
     int status = 0;
-    waitpid(pid, &status, 0);
+    rusage usage{};
+    if (wait4(pid, &status, 0, &usage) != pid) return lauf;
+    const long long ended = epochNs();
     const auto pos = out.find("first-paint-epoch-ns ");
-    if (pos == std::string::npos || !WIFEXITED(status) || WEXITSTATUS(status) != 0) return -1;
+    if (pos == std::string::npos || !WIFEXITED(status) || WEXITSTATUS(status) != 0) return lauf;
     const long long painted = std::atoll(out.c_str() + pos + std::strlen("first-paint-epoch-ns "));
-    return (painted - before) / 1e6;
+    lauf.paintMs = (painted - before) / 1e6;
+    lauf.exitMs = (ended - before) / 1e6;
+    lauf.rssMiB = usage.ru_maxrss / 1024.0;  // KiB on Linux
+    return lauf;
 }
 
-void report(const char* what, std::vector<double> ms) {
-    std::sort(ms.begin(), ms.end());
-    std::printf("%-13s runs %2zu   min %6.1f ms   median %6.1f ms   max %6.1f ms\n", what, ms.size(), ms.front(),
-                ms[ms.size() / 2], ms.back());
+double median(std::vector<double> v) {
+    std::sort(v.begin(), v.end());
+    const std::size_t m = v.size() / 2;
+    return v.size() % 2 ? v[m] : (v[m - 1] + v[m]) / 2;
 }
+
+struct Reihe {
+    const char* name;
+    std::vector<Lauf> laeufe;
+
+    double med(double Lauf::*feld) const {
+        std::vector<double> v;
+        for (const Lauf& l : laeufe) v.push_back(l.*feld);
+        return median(v);
+    }
+    double min(double Lauf::*feld) const {
+        double m = laeufe.front().*feld;
+        for (const Lauf& l : laeufe) m = std::min(m, l.*feld);
+        return m;
+    }
+};
 
 }  // namespace
 
 int main(int argc, char** argv) {
     int runs = 15;
     std::string device = "phone";
-    std::string app = (std::filesystem::path(argv[0]).parent_path() / "fennimar").string();
+    const std::filesystem::path hier = std::filesystem::path(argv[0]).parent_path();
+    std::string app = (hier / "fennimar").string();
+    std::string floor = (hier / ".." / "bench" / "startup_floor").string();
+    std::string vergleich;  // a second app, or none
     for (int i = 1; i + 1 < argc; i += 2) {
         const std::string key = argv[i];
         if (key == "--runs") runs = std::max(1, std::atoi(argv[i + 1]));
         else if (key == "--device") device = argv[i + 1];
         else if (key == "--app") app = argv[i + 1];
+        else if (key == "--floor") floor = argv[i + 1];
+        else if (key == "--compare") vergleich = argv[i + 1];
     }
+    const bool mitFloor = access(floor.c_str(), X_OK) == 0;
     const auto base = std::filesystem::temp_directory_path() / ("fennimar-startup-" + std::to_string(getpid()));
     std::filesystem::create_directories(base);
+    auto appArgs = [&](const std::string& programm, const std::filesystem::path& store) {
+        return std::vector<std::string>{programm, "--measure-startup", "--device", device, "--store", store.string()};
+    };
 
-    std::vector<double> first, later;
     const auto kept = base / "kept";
+    const auto keptVergleich = base / "kept-compare";
     std::filesystem::create_directories(kept);
-    if (startOnce(app, device, kept.string()) < 0) {
-        std::fprintf(stderr, "fennimar_startup: '%s' did not report a first paint\n", app.c_str());
+    std::filesystem::create_directories(keptVergleich);
+    for (const auto& [programm, store] : {std::pair{app, kept}, std::pair{vergleich, keptVergleich}}) {
+        if (programm.empty() || startOnce(appArgs(programm, store)).paintMs >= 0) continue;
+        std::fprintf(stderr, "fennimar_startup: '%s' did not report a first paint\n", programm.c_str());
         std::filesystem::remove_all(base);
         return 1;
     }
+    if (mitFloor && (startOnce({floor}).paintMs < 0 || startOnce({floor, "--fair"}).paintMs < 0)) {
+        std::fprintf(stderr, "fennimar_startup: the floor '%s' did not report a first paint\n", floor.c_str());
+        std::filesystem::remove_all(base);
+        return 1;
+    }
+    Reihe erst{"app, first start", {}}, spaeter{"app, later start", {}}, bar{"floor, bare", {}},
+        fair{"floor, fair", {}}, vErst{"compare, first start", {}}, vSpaeter{"compare, later start", {}};
     for (int i = 0; i < runs; ++i) {
         const auto fresh = base / ("fresh" + std::to_string(i));
         std::filesystem::create_directories(fresh);
-        const double a = startOnce(app, device, fresh.string());
-        const double b = startOnce(app, device, kept.string());
-        if (a < 0 || b < 0) {
-            std::fprintf(stderr, "fennimar_startup: a start failed\n");
-            std::filesystem::remove_all(base);
-            return 1;
+        std::vector<std::pair<Reihe*, Lauf>> runde;
+        runde.emplace_back(&erst, startOnce(appArgs(app, fresh)));
+        if (mitFloor) runde.emplace_back(&bar, startOnce({floor}));
+        if (!vergleich.empty()) {
+            const auto freshVergleich = base / ("fresh-compare" + std::to_string(i));
+            std::filesystem::create_directories(freshVergleich);
+            runde.emplace_back(&vErst, startOnce(appArgs(vergleich, freshVergleich)));
         }
-        first.push_back(a);
-        later.push_back(b);
+        runde.emplace_back(&spaeter, startOnce(appArgs(app, kept)));
+        if (mitFloor) runde.emplace_back(&fair, startOnce({floor, "--fair"}));
+        if (!vergleich.empty()) runde.emplace_back(&vSpaeter, startOnce(appArgs(vergleich, keptVergleich)));
+        for (auto& [reihe, lauf] : runde) {
+            if (lauf.paintMs < 0) {
+                std::fprintf(stderr, "fennimar_startup: a start failed (%s)\n", reihe->name);
+                std::filesystem::remove_all(base);
+                return 1;
+            }
+            reihe->laeufe.push_back(lauf);
+        }
     }
     std::filesystem::remove_all(base);
-    std::printf("cold start to first paint, offscreen, device %s\n", device.c_str());
-    report("first start", first);
-    report("later start", later);
+
+    std::printf("cold start, offscreen, device %s, %d interleaved runs each (medians; min in brackets)\n",
+                device.c_str(), runs);
+    std::printf("%-20s %22s %22s %14s\n", "", "to first paint", "to process exit", "peak RSS");
+    for (const Reihe* r : {&erst, &spaeter, &vErst, &vSpaeter, &bar, &fair}) {
+        if (r->laeufe.empty()) continue;
+        std::printf("%-20s %9.1f ms (%6.1f) %9.1f ms (%6.1f) %9.1f MiB\n", r->name, r->med(&Lauf::paintMs),
+                    r->min(&Lauf::paintMs), r->med(&Lauf::exitMs), r->min(&Lauf::exitMs), r->med(&Lauf::rssMiB));
+    }
+    if (mitFloor) {
+        std::printf("ratios (median / median)      paint  exit   RSS\n");
+        for (const Reihe* a : {&erst, &spaeter, &vErst, &vSpaeter})
+            for (const Reihe* f : {&bar, &fair}) {
+                if (a->laeufe.empty()) continue;
+                std::printf("  %-20s / %-11s %5.2f  %5.2f  %5.2f\n", a->name, f->name + 7,
+                            a->med(&Lauf::paintMs) / f->med(&Lauf::paintMs),
+                            a->med(&Lauf::exitMs) / f->med(&Lauf::exitMs),
+                            a->med(&Lauf::rssMiB) / f->med(&Lauf::rssMiB));
+            }
+    } else {
+        std::printf("(no floor program at '%s': build the target startup_floor)\n", floor.c_str());
+    }
     return 0;
 }

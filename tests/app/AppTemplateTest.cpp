@@ -19,6 +19,12 @@ class AppTemplateTest : public ::testing::Test {
 protected:
     void SetUp() override { ASSERT_TRUE(dir.isValid()); }
     std::filesystem::path folder() const { return dir.path().toStdString(); }
+    // Past the first start: the disclaimer is no longer pushed over the tabs.
+    void disclaimerAngenommen() const {
+        persistenzManager store(folder());
+        store.setProperty("startNummer", Value("1"));
+        store.save();
+    }
     QTemporaryDir dir;
 };
 
@@ -158,6 +164,7 @@ INSTANTIATE_TEST_SUITE_P(Profiles, StyleTableTest, ::testing::Values("phone", "t
 class ProfileStartTest : public AppTemplateTest, public ::testing::WithParamInterface<const char*> {};
 
 TEST_P(ProfileStartTest, SevenTabsAndTheFirstScreen) {
+    disclaimerAngenommen();
     AppFixture f(folder(), device(GetParam()));
     f.start();
     ui::TabBar* bar = f.app->tabBar();
@@ -223,6 +230,7 @@ TEST_F(AppTemplateTest, EachTabStartsWithItsFirstScreenData) {
 }
 
 TEST_F(AppTemplateTest, StacksSurviveARestartOfTheApp) {
+    disclaimerAngenommen();
     {
         AppFixture f(folder());
         f.start();

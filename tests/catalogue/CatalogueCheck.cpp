@@ -7,7 +7,7 @@ namespace fm::test {
 std::string beschreibe(const Eintrag& e, std::string_view tabelle, std::size_t index) {
     std::string s = std::string(tabelle) + "[" + std::to_string(index) + "] {";
     bool erst = true;
-    for (const catalogue::Feld& f : e) {
+    for (const catalogue::Feld f : e) {
         if (!erst) s += ", ";
         erst = false;
         s += std::string(f.name) + "=\"" + std::string(f.wert) + "\"";
@@ -17,7 +17,7 @@ std::string beschreibe(const Eintrag& e, std::string_view tabelle, std::size_t i
 
 std::vector<std::string> feldNamen(const Eintrag& e) {
     std::vector<std::string> n;
-    for (const catalogue::Feld& f : e) n.emplace_back(f.name);
+    for (const catalogue::Feld f : e) n.emplace_back(f.name);
     return n;
 }
 
@@ -51,7 +51,7 @@ const std::set<std::string>& belohnungsTipps() {
 
 std::string form(const Eintrag& e) {
     std::vector<std::string> teile;
-    for (const catalogue::Feld& f : e) {
+    for (const catalogue::Feld f : e) {
         if (f.name == "ViewID" || f.name == "Zeile" || f.name == "Inhalt") continue;
         if (f.name == "Zusatz_Inhalt") {
             teile.emplace_back("Zusatz_Inhalt");

@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include <map>
+#include <optional>
 #include <set>
 #include <string>
 #include <string_view>
@@ -31,11 +32,11 @@ std::vector<std::string> feldNamen(const Eintrag& e);
 
 // True when the entry has the field and it holds exactly `wert`.
 inline bool hat(const Eintrag& e, std::string_view feld, std::string_view wert) {
-    const std::string_view* w = e.finde(feld);
+    const std::optional<std::string_view> w = e.finde(feld);
     return w && *w == wert;
 }
 inline bool gesetzt(const Eintrag& e, std::string_view feld) {
-    const std::string_view* w = e.finde(feld);
+    const std::optional<std::string_view> w = e.finde(feld);
     return w && !w->empty();
 }
 

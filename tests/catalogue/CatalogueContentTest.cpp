@@ -18,7 +18,7 @@ TEST(CatalogueContent, PlaceholdersAreFilled) {
     for (std::size_t i = 0; i < t.size(); ++i) {
         const Eintrag& e = t[i];
         const std::string kategorie = kategorieVon[std::string(e.wert("ViewID"))];
-        for (const catalogue::Feld& f : e) {
+        for (const catalogue::Feld f : e) {
             if (f.wert.find("@@") == std::string_view::npos) continue;
             ++offen;
             ++offenProKategorie[kategorie];

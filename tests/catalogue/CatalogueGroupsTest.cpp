@@ -39,7 +39,7 @@ TEST(CatalogueGroups, FieldsStandInTableOrder) {
         EXPECT_EQ(feldNamen(t[i]), gruppenFelder) << beschreibe(t[i], "gruppen.de", i);
     const Eintrag& dummy = t[t.size() - 1];
     EXPECT_EQ(feldNamen(dummy), dummyFelder) << beschreibe(dummy, "gruppen.de", t.size() - 1);
-    for (const catalogue::Feld& f : dummy)
+    for (const catalogue::Feld f : dummy)
         if (f.name != "ViewGruppeID") { EXPECT_EQ(f.wert, "") << "dummy field " << f.name; }
 }
 
@@ -188,7 +188,7 @@ TEST(CatalogueGroups, NestingHasTwoLevels) {
     const Tabelle t = de();
     std::map<std::string, int> kinder;
     for (std::size_t i = 0; i < t.size(); ++i) {
-        const std::string_view* s = t[i].finde("SuperGruppe");
+        const std::optional<std::string_view> s = t[i].finde("SuperGruppe");
         if (!s || s->empty()) continue;
         EXPECT_TRUE(*s == "Kategorien" || *s == "AlleBeschwerden") << beschreibe(t[i], "gruppen.de", i);
         EXPECT_FALSE(hat(t[i], "MitSubGruppen", "x")) << beschreibe(t[i], "gruppen.de", i);
@@ -224,7 +224,7 @@ TEST(CatalogueGroups, EnglishTableIsAStubWithTheFavouritesRecord) {
         for (const std::string& f : felder)
             if (f != "ViewGruppeBeschreibung") { EXPECT_EQ(en->wert(f), dt->wert(f)) << f; }
         EXPECT_TRUE(gesetzt(*en, "ViewGruppeBeschreibung"));
-        EXPECT_EQ(en->finde("Dynamisch"), nullptr);
+        EXPECT_FALSE(en->finde("Dynamisch"));
     }
     EXPECT_NE(finde(t, "Favoriten")->wert("ViewGruppeBeschreibung"), finde(d, "Favoriten")->wert("ViewGruppeBeschreibung"));
     for (std::string_view id : {"Kategorien", "AlleBeschwerden", "AlleVendrel"}) EXPECT_EQ(finde(t, id), nullptr) << id;
@@ -238,7 +238,7 @@ TEST(CatalogueGroups, EnglishTableIsAStubWithTheFavouritesRecord) {
         const std::string_view id = t[i].wert("ViewGruppeID");
         if (id == "AllgemeineTexte" || id == "Favoriten") continue;
         bool alleLeer = true;
-        for (const catalogue::Feld& f : t[i]) alleLeer = alleLeer && f.wert.empty();
+        for (const catalogue::Feld f : t[i]) alleLeer = alleLeer && f.wert.empty();
         if (alleLeer) {
             ++leer;
             continue;

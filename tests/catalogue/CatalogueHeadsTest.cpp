@@ -57,18 +57,18 @@ TEST(CatalogueHeads, GeneralHeadsComeFirst) {
         EXPECT_TRUE(hat(e, "Notizen", ""));
         EXPECT_TRUE(hat(e, "Favoriten", ""));
         EXPECT_TRUE(hat(e, "NoAds", ""));
-        EXPECT_EQ(e.finde("KeinText"), nullptr);
+        EXPECT_FALSE(e.finde("KeinText"));
         EXPECT_TRUE(hat(e, "ZurueckButton", a.zurueck));
         EXPECT_TRUE(hat(e, "Impressum", a.impressum));
         if (a.mitNachBewertung)
             EXPECT_TRUE(hat(e, "NachBewertung", ""));
         else
-            EXPECT_EQ(e.finde("NachBewertung"), nullptr);
+            EXPECT_FALSE(e.finde("NachBewertung"));
         for (const char* f : {"Dynamisch", "HTML_Ravelto_Apps"}) {
             if (a.zusatz && std::string_view(a.zusatz) == f)
                 EXPECT_TRUE(hat(e, f, "x")) << f;
             else
-                EXPECT_EQ(e.finde(f), nullptr) << f;
+                EXPECT_FALSE(e.finde(f)) << f;
         }
     }
 }
@@ -80,7 +80,7 @@ TEST(CatalogueHeads, ClosingDummyHasEightFields) {
         {"ViewTitel", "Dummy am Ende Ohne Komma"}, {"ViewID", "Dummy"}, {"ViewSubtitel", ""},
         {"ViewGruppeID", "DUMMY"}, {"Notizen", ""}, {"ZurueckButton", ""}, {"Impressum", ""}, {"Favoriten", ""}};
     std::vector<std::pair<std::string, std::string>> ist;
-    for (const catalogue::Feld& f : d) ist.emplace_back(f.name, f.wert);
+    for (const catalogue::Feld f : d) ist.emplace_back(f.name, f.wert);
     EXPECT_EQ(ist, erwartet) << beschreibe(d, "koepfe.de", t.size() - 1);
     EXPECT_FALSE(gruppenIds("de").count("DUMMY"));
     for (const Eintrag& z : catalogue::zeilen("de")) EXPECT_NE(z.wert("ViewID"), "Dummy") << zeileText(z);
@@ -273,7 +273,7 @@ TEST(CatalogueHeads, EnglishTableIsAStub) {
         EXPECT_EQ(n, felder);
         EXPECT_FALSE(hat(e, "Notizen", "x"));
         EXPECT_FALSE(hat(e, "Favoriten", "x"));
-        EXPECT_EQ(e.finde("HTML_Ravelto_Apps"), nullptr);
+        EXPECT_FALSE(e.finde("HTML_Ravelto_Apps"));
         EXPECT_TRUE(gruppen.count(std::string(e.wert("ViewGruppeID"))));
         for (const char* g : {"Impressum", "BewertungsView", "Bildverzeichnis", "weitereRaveltoApps", "Startseite"})
             if (e.wert("ViewID") == g) allgemein.insert(g);

@@ -43,7 +43,7 @@ TEST(CatalogueRows, TablesHaveTheirSizeAndClosingRecord) {
         const Tabelle tab = catalogue::zeilen(sprache);
         ASSERT_FALSE(tab.empty()) << sprache;
         std::vector<std::pair<std::string, std::string>> ist;
-        for (const catalogue::Feld& f : tab[tab.size() - 1]) ist.emplace_back(f.name, f.wert);
+        for (const catalogue::Feld f : tab[tab.size() - 1]) ist.emplace_back(f.name, f.wert);
         EXPECT_EQ(ist, schluss) << sprache;
     }
     EXPECT_EQ(catalogue::zeilen("en").size(), 1u);
@@ -173,7 +173,7 @@ TEST(CatalogueRows, FieldValueCounts) {
     int zusatz = 0;
     std::map<std::string, int> zusatzWerte;
     for (std::size_t i = 0; i + 1 < t.size(); ++i) {
-        for (const catalogue::Feld& f : t[i]) {
+        for (const catalogue::Feld f : t[i]) {
             if (f.name == "ViewID" || f.name == "Zeile" || f.name == "Inhalt") continue;
             if (f.name == "Zusatz_Inhalt") {
                 ++zusatz;

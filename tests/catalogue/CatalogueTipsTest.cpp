@@ -238,13 +238,13 @@ TEST(CatalogueTips, WarningHeadingsAreRed) {
         const std::string_view text = v->kopf->wert("Inhalt");
         if (text == "Vorsicht:") {
             ++genau;
-            EXPECT_EQ(v->kopf->finde("InhaltFarbe"), nullptr);
+            EXPECT_FALSE(v->kopf->finde("InhaltFarbe"));
         } else {
             EXPECT_EQ(text, "Vorsicht: ");
             EXPECT_TRUE(hat(*v->kopf, "InhaltFarbe", "r"));
             ++mitFarbe;
         }
-        for (const Eintrag* e : v->zeilen) EXPECT_EQ(e->finde("InhaltFarbe"), nullptr) << zeileText(*e);
+        for (const Eintrag* e : v->zeilen) EXPECT_FALSE(e->finde("InhaltFarbe")) << zeileText(*e);
     }
     EXPECT_EQ(genau, 1);
     EXPECT_EQ(mitFarbe, 2);

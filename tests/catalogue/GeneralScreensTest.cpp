@@ -233,10 +233,10 @@ TEST(GeneralScreens, EachRowHasItsNumberKindAndFixedContent) {
             std::sort(erwartet.begin(), erwartet.end());
             EXPECT_EQ(ist, erwartet);
 
-            ASSERT_GE(e.anzahl, 3u);
-            EXPECT_EQ(e.felder[0].name, "ViewID");
-            EXPECT_EQ(e.felder[1].name, "Zeile");
-            EXPECT_EQ(e.felder[2].name, "Inhalt");
+            ASSERT_GE(e.size(), 3u);
+            EXPECT_EQ(e[0].name, "ViewID");
+            EXPECT_EQ(e[1].name, "Zeile");
+            EXPECT_EQ(e[2].name, "Inhalt");
             EXPECT_TRUE(std::is_sorted(e.begin(), e.end(),
                                        [](const auto& a, const auto& b) { return rang(a.name) < rang(b.name); }))
                 << "fields out of order";

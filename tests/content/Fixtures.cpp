@@ -10,9 +10,9 @@
 namespace fm::test {
 namespace {
 
-using catalogue::Eintrag;
+using Eintrag = catalogue::RohEintrag;
 using catalogue::Feld;
-using catalogue::Tabelle;
+using Tabelle = catalogue::RohTabelle;
 
 #define FM_EINTRAG(a) Eintrag{a, static_cast<std::uint32_t>(std::size(a))}
 

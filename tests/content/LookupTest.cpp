@@ -224,7 +224,7 @@ TEST_F(KatalogTest, EveryResultIsNew) {
 // as `Eintrag::baue` gives, for any field order, repeated names and layouts
 // that change from entry to entry.
 TEST_F(ContentTest, RecordsAreBuiltLikeTheirEntries) {
-    using catalogue::Eintrag;
+    using Eintrag = catalogue::RohEintrag;
     using catalogue::Feld;
     static constexpr Feld a[] = {{"ViewGruppeID", "A"}, {"ViewGruppeTitel", "Titel A"}, {"Dynamisch", "x"}};
     static constexpr Feld b[] = {{"ViewGruppeTitel", "Titel B"}, {"ViewGruppeID", "B"}, {"Dynamisch", ""}};
@@ -233,9 +233,9 @@ TEST_F(ContentTest, RecordsAreBuiltLikeTheirEntries) {
     static constexpr Feld leer[] = {{"", ""}};
     static constexpr Eintrag tabelle[] = {{a, 3}, {b, 3}, {c, 4}, {d, 3}, {a, 3}, {leer, 0}, {c, 4}};
     static const KatalogQuelle quelle{
-        [](std::string_view) { return catalogue::Tabelle{tabelle, std::size(tabelle)}; },
-        [](std::string_view) { return catalogue::Tabelle{tabelle, std::size(tabelle)}; },
-        [](std::string_view) { return catalogue::Tabelle{}; }};
+        [](std::string_view) { return catalogue::RohTabelle{tabelle, std::size(tabelle)}; },
+        [](std::string_view) { return catalogue::RohTabelle{tabelle, std::size(tabelle)}; },
+        [](std::string_view) { return catalogue::RohTabelle{}; }};
     KatalogFixture k(quelle);
     const RecordList gruppen = ViewHandler::gibAlleViewGruppen("keineSortiereung", store());
     ASSERT_EQ(gruppen.size(), std::size(tabelle));

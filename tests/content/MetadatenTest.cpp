@@ -90,6 +90,11 @@ TEST_F(ContentTest, ChoiceListsAndNotesTexts) {
     EXPECT_EQ(liste, &MetadatenHandler::einstellungen().appSprachen) << "the list itself, not a copy";
     for (const char* name : {"appSprachen", "", "notizenText", "AppSprachen "})
         EXPECT_EQ(MetadatenHandler::gibListe(name, store()), nullptr) << name;
+    BuildEinstellungen andere = BuildEinstellungen::build();
+    andere.appSprachen = {{"de", "Deutsch"}, {"en", "English"}};
+    EXPECT_EQ(MetadatenHandler::gibListe("AppSprachen", store(), andere), &andere.appSprachen)
+        << "the list of the settings given";
+    EXPECT_EQ(MetadatenHandler::gibListe("Farben", store(), andere), nullptr);
 
     struct Fall {
         const char* sprache;

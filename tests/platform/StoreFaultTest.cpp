@@ -8,6 +8,8 @@
 
 #include <algorithm>
 #include <chrono>
+#include <cstdlib>
+#include <map>
 #include <random>
 #include <thread>
 
@@ -47,6 +49,32 @@ void sql(const fs::path& datei, const char* befehl) {
     EXPECT_EQ(sqlite3_exec(db, befehl, nullptr, nullptr, &fehler), SQLITE_OK) << (fehler ? fehler : "");
     sqlite3_free(fehler);
     sqlite3_close(db);
+}
+
+// The first value of `abfrage` on a database file, as text.
+std::string sqlWert(const fs::path& datei, const char* abfrage) {
+    sqlite3* db = nullptr;
+    std::string wert = "<error>";
+    if (sqlite3_open(datei.c_str(), &db) == SQLITE_OK) {
+        sqlite3_stmt* st = nullptr;
+        if (sqlite3_prepare_v2(db, abfrage, -1, &st, nullptr) == SQLITE_OK && sqlite3_step(st) == SQLITE_ROW)
+            wert = reinterpret_cast<const char*>(sqlite3_column_text(st, 0));
+        sqlite3_finalize(st);
+    }
+    sqlite3_close(db);
+    return wert;
+}
+
+// A real store whose key B-tree is out of order: the bytes of one key are
+// changed in place, so every page stays well-formed.
+std::string schluesselAusserReihe(const TempOrdner& o) {
+    std::string datei = gueltigeStoreDatei(o);
+    std::string bytes = test::leseDatei(datei);
+    const auto pos = bytes.find("schluessel150");
+    if (pos == std::string::npos) return {};
+    bytes.replace(pos, 13, "schluessel999");
+    test::schreibeDatei(datei, bytes);
+    return bytes;
 }
 
 // --- files that are no readable store ---------------------------------------
@@ -115,6 +143,26 @@ const Schaden schaeden[] = {
          sql(dateiIn(o), "CREATE TABLE kv(k TEXT, v TEXT, extra INTEGER); INSERT INTO kv VALUES('a', 'b', 1);");
          return test::leseDatei(dateiIn(o));
      }},
+    {"SchluesselAusserReihe", schluesselAusserReihe},
+    {"KvSchluesselOhneGrossKlein",
+     [](const TempOrdner& o) {
+         sql(dateiIn(o),
+             "CREATE TABLE kv(key TEXT COLLATE NOCASE PRIMARY KEY NOT NULL, value TEXT NOT NULL) WITHOUT ROWID;"
+             "INSERT INTO kv VALUES('Favoritende', '{\"t\":\"text\",\"v\":\"a\"}');");
+         return test::leseDatei(dateiIn(o));
+     }},
+    {"KvMitTrigger",
+     [](const TempOrdner& o) {
+         sql(dateiIn(o),
+             "CREATE TABLE kv(key TEXT PRIMARY KEY NOT NULL, value TEXT NOT NULL) WITHOUT ROWID;"
+             "CREATE TRIGGER weg AFTER INSERT ON kv BEGIN DELETE FROM kv; END;");
+         return test::leseDatei(dateiIn(o));
+     }},
+    {"KvMitRowid",
+     [](const TempOrdner& o) {
+         sql(dateiIn(o), "CREATE TABLE kv(key TEXT PRIMARY KEY NOT NULL, value TEXT NOT NULL);");
+         return test::leseDatei(dateiIn(o));
+     }},
     {"KvAlsView",
      [](const TempOrdner& o) {
          sql(dateiIn(o), "CREATE VIEW kv AS SELECT 'a' AS key, 'b' AS value;");
@@ -148,6 +196,28 @@ TEST_P(KaputteDatei, IsMovedAsideAndTheStoreStartsEmptyOnAFreshFile) {
 
 INSTANTIATE_TEST_SUITE_P(Schaeden, KaputteDatei, ::testing::ValuesIn(schaeden),
                          [](const auto& info) { return std::string(info.param.name); });
+
+TEST(KaputteDatei, KeysOutOfOrderPassTheQuickCheckOnly) {
+    TempOrdner ordner;
+    ASSERT_FALSE(schluesselAusserReihe(ordner).empty());
+    EXPECT_EQ(sqlWert(dateiIn(ordner), "PRAGMA quick_check"), "ok");
+    EXPECT_NE(sqlWert(dateiIn(ordner), "PRAGMA integrity_check"), "ok");
+}
+
+TEST(FremdesSchema, KeysThatDifferInCaseStayApartOnAFreshFile) {
+    TempOrdner ordner;
+    sql(dateiIn(ordner),
+        "CREATE TABLE kv(key TEXT COLLATE NOCASE PRIMARY KEY NOT NULL, value TEXT NOT NULL) WITHOUT ROWID;");
+    {
+        persistenzManager a(ordner.pfad());
+        a.setProperty("Favoritende", "klein");
+        a.setProperty("FavoritenDe", "gross");
+        ASSERT_TRUE(a.save());
+    }
+    persistenzManager a(ordner.pfad());
+    EXPECT_EQ(a.getText("Favoritende"), "klein");
+    EXPECT_EQ(a.getText("FavoritenDe"), "gross");
+}
 
 TEST(KaputteDateiWiederholt, EachDamagedFileGetsItsOwnName) {
     TempOrdner ordner;
@@ -308,7 +378,7 @@ TEST(ValueCodec, RandomValuesReadBackExactly) {
     Zufallswerte zufall(20240501);
     for (int i = 0; i < 3000; ++i) {
         const Value wert = zufall.wert(3);
-        const std::string text = store::kodiere(wert);
+        const std::string text = store::kodiere(wert).value();
         auto gelesen = store::dekodiere(text);
         ASSERT_TRUE(gelesen.has_value()) << text;
         ASSERT_EQ(*gelesen, wert) << text;
@@ -317,66 +387,103 @@ TEST(ValueCodec, RandomValuesReadBackExactly) {
 
 // --- a process killed while it saves -----------------------------------------
 
-// Saves n = start, start+1, ... under two keys, one save each, and reports
+// The whole content after save number n: 25 keys, each a function of n, some
+// absent in some saves, with texts of up to 12 KB and lists of up to 40
+// records, so a kill can fall anywhere in a write of many pages.
+std::map<std::string, Value> inhaltNach(int n) {
+    std::map<std::string, Value> inhalt;
+    inhalt["zaehler"] = Value{n};
+    for (int i = 0; i < 24; ++i) {
+        if ((n + i) % 6 == 0) continue;  // removed in this save
+        const std::string key = "Schlüssel " + std::to_string(i) + (i % 3 == 0 ? " 'quoted' \"x\"" : "");
+        switch (i % 4) {
+            case 0: inhalt[key] = Value{std::to_string(n * 31 + i)}; break;
+            case 1: inhalt[key] = Value{std::string(static_cast<std::size_t>((n * 977 + i * 131) % 12000), 'a' + i)}; break;
+            case 2: {
+                RecordList l;
+                for (int r = 0; r < (n + i) % 40; ++r)
+                    l.push_back(Record{{"ViewID", Value{"Tipp_" + std::to_string(r)}}, {"n", Value{n}}});
+                inhalt[key] = Value{std::move(l)};
+                break;
+            }
+            default: inhalt[key] = Value{ValueList{Value{Date{n}}, Value{n % 2 == 0}, Value{-0.5 * n}}};
+        }
+    }
+    return inhalt;
+}
+
+// Saves the contents of n = start, start+1, ..., one save each, and reports
 // every completed save on `fd`. Never returns.
-[[noreturn]] void zaehle(const fs::path& ordner, int fd) {
+[[noreturn]] void speichereFortlaufend(const fs::path& ordner, int fd) {
     persistenzManager a(ordner);
     int n = static_cast<int>(a.getNumber("zaehler").value_or(0));
+    auto vorher = inhaltNach(n);
     for (;;) {
         ++n;
-        a.setProperty("zaehler", n);
-        a.setProperty("zaehler als text", std::to_string(n));
-        a.setProperty("liste", RecordList(static_cast<std::size_t>(n % 7), Record{{"n", Value{n}}}));
+        auto inhalt = inhaltNach(n);
+        for (const auto& [key, v] : vorher)
+            if (!inhalt.contains(key)) a.setProperty(key, Value{});
+        for (const auto& [key, v] : inhalt) a.setProperty(key, v);
         if (!a.save()) _exit(3);
         if (write(fd, &n, sizeof n) != sizeof n) _exit(4);
+        vorher = std::move(inhalt);
     }
 }
 
-TEST(Absturz, AKilledProcessLeavesAReadableFileWithAPrefixOfItsSaves) {
+// The number of kills: 200, or FENNIMAR_KILL_COUNT (scripts/kill-test).
+int anzahlKills() {
+    const char* n = std::getenv("FENNIMAR_KILL_COUNT");
+    return n && std::atoi(n) > 0 ? std::atoi(n) : 200;
+}
+
+TEST(Absturz, AfterEachKillEveryKeyOfTheLastAcknowledgedSaveIsThereAndExact) {
     TempOrdner ordner;
     std::mt19937 zufall(std::random_device{}());
+    const int kills = anzahlKills();
     int vorher = 0;
-    for (int runde = 0; runde < 6; ++runde) {
+    for (int runde = 0; runde < kills; ++runde) {
+        SCOPED_TRACE("kill " + std::to_string(runde + 1) + " of " + std::to_string(kills));
         int rohr[2];
         ASSERT_EQ(pipe(rohr), 0);
         pid_t kind = fork();
         ASSERT_GE(kind, 0);
         if (kind == 0) {
             close(rohr[0]);
-            zaehle(ordner.pfad(), rohr[1]);
+            speichereFortlaufend(ordner.pfad(), rohr[1]);
         }
         close(rohr[1]);
-        int gemeldet = vorher, n = 0;
-        // Kill only after the first save of this round.
+        // Kill only after the first save of this round, at a random point
+        // of the saves that follow.
+        int n = 0;
         ASSERT_EQ(read(rohr[0], &n, sizeof n), static_cast<ssize_t>(sizeof n));
-        gemeldet = n;
-        std::this_thread::sleep_for(std::chrono::milliseconds(20 + zufall() % 200));
+        int gemeldet = n;
+        std::this_thread::sleep_for(std::chrono::microseconds(zufall() % 15000));
         kill(kind, SIGKILL);
         int status = 0;
         ASSERT_EQ(waitpid(kind, &status, 0), kind);
         ASSERT_TRUE(WIFSIGNALED(status)) << "the child stopped on its own with " << WEXITSTATUS(status);
-
         while (read(rohr[0], &n, sizeof n) == sizeof n) gemeldet = n;
         close(rohr[0]);
 
-        ASSERT_TRUE(fs::exists(dateiIn(ordner)));
         persistenzManager a(ordner.pfad());
         ASSERT_TRUE(a.isPersistent());
-        auto zaehler = a.getNumber("zaehler");
-        ASSERT_TRUE(zaehler.has_value()) << "round " << runde;
-        const int gespeichert = static_cast<int>(*zaehler);
-        // The last reported save is on disk; the one after it may be too, if
-        // the kill came between its commit and its report.
-        EXPECT_GE(gespeichert, gemeldet) << "round " << runde;
-        EXPECT_LE(gespeichert, gemeldet + 1) << "round " << runde;
-        EXPECT_GT(gespeichert, vorher) << "round " << runde;
-        // One save is one transaction: the keys of one save agree.
-        EXPECT_EQ(a.getText("zaehler als text"), std::to_string(gespeichert));
-        auto liste = a.getRecordList("liste");
-        ASSERT_TRUE(liste.has_value());
-        EXPECT_EQ(liste->size(), static_cast<std::size_t>(gespeichert % 7));
+        const int gespeichert = static_cast<int>(a.getNumber("zaehler").value_or(-1));
+        // The last acknowledged save is on disk; the one after it may be too,
+        // if the kill came between its commit and its report.
+        ASSERT_GE(gespeichert, gemeldet);
+        ASSERT_LE(gespeichert, gemeldet + 1);
+        // One save is one transaction: the file holds exactly its content.
+        const auto erwartet = inhaltNach(gespeichert);
+        for (const auto& [key, v] : erwartet) ASSERT_EQ(a.getProperty(key), v) << key;
+        for (int i = 0; i < 30; ++i) {
+            const std::string key = "Schlüssel " + std::to_string(i) + (i % 3 == 0 ? " 'quoted' \"x\"" : "");
+            if (!erwartet.contains(key)) {
+                ASSERT_TRUE(a.getProperty(key).isNull()) << key;
+            }
+        }
         vorher = gespeichert;
     }
+    EXPECT_GE(vorher, kills);
     EXPECT_TRUE(beiseiteGelegte(ordner).empty());
 }
 

@@ -148,6 +148,19 @@ TEST_F(Controls, TextInputsSignalEveryKeystrokeOfTheUserOnly) {
     EXPECT_EQ(area.prompt(), "Notizen werden automatisch gespeichert.");
 }
 
+TEST_F(Controls, TextAreaGivesTheTextExactly) {
+    TextArea area;
+    settle();
+    QSignalSpy b(&area, &TextBase::changed);
+    const QString text = QString::fromUtf8("a\u00a0b\nzwei \u200f\u05e9\u05dc\u05d5\u05dd\n\n");
+    area.plainTextEdit()->insertPlainText(text);
+    EXPECT_EQ(area.text(), text) << "no-break spaces and line breaks kept";
+    ASSERT_GE(b.count(), 1);
+    EXPECT_EQ(b.last().at(0).toString(), text);
+    area.setText(text);
+    EXPECT_EQ(area.text(), text);
+}
+
 TEST_F(Controls, TextInputTakesItsFontFromItsStyleClass) {
     StyleManager::instance().setStyle(".Inhalt_Text_Input", "fontSize", 35);
     TextInput in;
@@ -193,6 +206,16 @@ TEST_F(Controls, SpinnerListChangesOnUserActionsOnly) {
     EXPECT_EQ(list->selectedIndex(), -1);
 }
 
+TEST_F(Controls, DateSpinnerNamesTheMonthsInGermanWhateverTheMachine) {
+    const QLocale machine;
+    QLocale::setDefault(QLocale(QLocale::English, QLocale::UnitedStates));
+    DateSpinner d;
+    QLocale::setDefault(machine);
+    ASSERT_EQ(d.monthList()->count(), 12);
+    EXPECT_EQ(d.monthList()->items().value(2), QStringLiteral("März"));
+    EXPECT_EQ(d.monthList()->items().value(11), QStringLiteral("Dezember"));
+}
+
 TEST_F(Controls, DateSpinnerKeepsValidDatesAndSignalsUserChanges) {
     DateSpinner d;
     d.setSelectedDate(QDate(2024, 1, 31));
@@ -228,7 +251,7 @@ TEST_F(Controls, ButtonLabelIsCutToFitWithItsShadowFollowing) {
             shadow->setText(labelDisplay()->text());
         }
     };
-    SkinRegistry::add("ShadowSkin", [] { return new ShadowSkin; });
+    ScopedSkin shadowSkin("ShadowSkin", [] { return new ShadowSkin; });
     Button b("Eine viel zu lange Beschriftung");
     b.setStyle("skinClass", "ShadowSkin");
     b.setExplicitSize(150, 86);

@@ -161,7 +161,7 @@ TEST_F(Rendering, ArtworkCanBeKeptFromTaps) {
 }
 
 TEST_F(Rendering, ArtworkRegistryMakesArtworkByClass) {
-    ArtworkRegistry::add("Stripes", kStripes);
+    ScopedArtwork stripes("Stripes", kStripes);
     ArtworkClass c = ArtworkRegistry::get("Stripes");
     ASSERT_FALSE(c.isNull());
     std::unique_ptr<Artwork> a(c.make());

@@ -1,5 +1,8 @@
 #include "TestSupport.h"
 
+#include <QRegularExpression>
+#include <memory>
+
 #include <QPainter>
 #include <QSignalSpy>
 #include <QTest>
@@ -53,11 +56,11 @@ class SkinContract : public UiTest {
 protected:
     void SetUp() override {
         UiTest::SetUp();
-        SkinRegistry::add("RecordingSkin", [] { return new RecordingSkin; });
-        SkinRegistry::add("OtherSkin", [] { return new OtherSkin; });
         RecordingSkin::log.clear();
         RecordingSkin::created = 0;
     }
+    ScopedSkin recording{"RecordingSkin", [] { return new RecordingSkin; }};
+    ScopedSkin other{"OtherSkin", [] { return new OtherSkin; }};
 };
 
 TEST_F(SkinContract, SkinClassStyleCreatesOneSkinThroughTheRegistry) {
@@ -269,7 +272,7 @@ TEST_F(SkinContract, ActionBarPutsItsContentIntoTheSkinGroups) {
     ASSERT_NE(field, nullptr);
     EXPECT_DOUBLE_EQ(field->styleNumber("fontSize"), 40);
     // Replacing the skin keeps the content.
-    SkinRegistry::add("ActionBarSkinDefault2", [] { return new ActionBarSkinDefault; });
+    ScopedSkin skin1("ActionBarSkinDefault2", [] { return new ActionBarSkinDefault; });
     bar.setStyle("skinClass", "ActionBarSkinDefault2");
     settle();
     EXPECT_TRUE(bar.skinPart<Group>("navigationGroup")->containsElement(nav));
@@ -305,9 +308,9 @@ protected:
 };
 
 TEST_F(SkinContract, TabBarUsesFirstMiddleLastFactoriesAndSharesTheWidth) {
-    SkinRegistry::add("TabSkinA", [] { return new TabSkinA; });
-    SkinRegistry::add("TabSkinB", [] { return new TabSkinB; });
-    SkinRegistry::add("BarSkin", [] { return new BarSkin; });
+    ScopedSkin skin2("TabSkinA", [] { return new TabSkinA; });
+    ScopedSkin skin3("TabSkinB", [] { return new TabSkinB; });
+    ScopedSkin skin4("BarSkin", [] { return new BarSkin; });
     StyleManager::instance().setStyle("TabBar", "skinClass", "BarSkin");
     TabBar bar;
     std::vector<TabItem> tabs;
@@ -399,8 +402,34 @@ protected:
 
 class AppLikeSkins : public UiTest {};
 
+// Registrations of one test are gone in the next: a scoped class goes with its scope and
+// gives back the class it shadowed.
+TEST_F(AppLikeSkins, ScopedRegistrationsDoNotOutliveTheirScope) {
+    {
+        ScopedSkin band("LeakSkin", [] { return new BandSkin; });
+        ScopedArtwork art("LeakArtwork", "<svg xmlns='http://www.w3.org/2000/svg' viewBox='0 0 1 1'/>");
+        EXPECT_TRUE(SkinRegistry::has("LeakSkin"));
+        EXPECT_TRUE(ArtworkRegistry::has("LeakArtwork"));
+        ScopedSkin shadow("ButtonSkinDefault", [] { return new BandSkin; });
+        EXPECT_NE(dynamic_cast<BandSkin*>(std::unique_ptr<Skin>(SkinRegistry::create("ButtonSkinDefault")).get()), nullptr);
+    }
+    EXPECT_FALSE(SkinRegistry::has("LeakSkin"));
+    EXPECT_FALSE(ArtworkRegistry::has("LeakArtwork"));
+    std::unique_ptr<Skin> back(SkinRegistry::create("ButtonSkinDefault"));
+    EXPECT_NE(dynamic_cast<ButtonSkinDefault*>(back.get()), nullptr) << "the shadowed class is back";
+}
+
+TEST_F(AppLikeSkins, AnUnknownSkinClassIsReportedByName) {
+    StyleManager::instance().setStyle(".Unbekannt", "skinClass", "GibtEsNicht");
+    Button b;
+    b.setStyleName("Unbekannt");
+    QTest::ignoreMessage(QtWarningMsg, QRegularExpression(".*GibtEsNicht.*"));
+    settle();
+    EXPECT_EQ(b.skinClassName(), b.defaultSkinClass());
+}
+
 TEST_F(AppLikeSkins, ContainerSkinOnThePlainSkinBase) {
-    SkinRegistry::add("BandSkin", [] { return new BandSkin; });
+    ScopedSkin skin5("BandSkin", [] { return new BandSkin; });
     StyleManager::instance().setStyle(".Inhalt_SpinnerListContainer", "skinClass", "BandSkin");
     for (int height : {150, 151, 60}) {
         SpinnerListContainer box;

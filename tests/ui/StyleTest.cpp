@@ -116,7 +116,6 @@ const ResolutionCase kResolution[] = {
     {"layer default", [](Tree&) {}, "fontSize", 24},
     {"descendant selector", [](Tree&) { sm().setStyle("VGroup Label", "fontSize", 27); }, "fontSize", 27},
     {"descendant selector needs the ancestor", [](Tree&) { sm().setStyle("ActionBar Label", "fontSize", 27); }, "fontSize", 24},
-    {"namespace prefix is ignored", [](Tree&) { sm().setStyle("s|Label", "fontSize", 29); }, "fontSize", 29},
     {"backgroundAlpha is not set unless given", [](Tree&) {}, "backgroundAlpha", QVariant()},
     {"a set 0 differs from not set", [](Tree&) { sm().setStyle("Label", "backgroundAlpha", 0); }, "backgroundAlpha", 0},
 };
@@ -188,7 +187,7 @@ TEST_F(StyleRuntime, AddingToAnotherParentTakesItsInheritedStyles) {
 }
 
 TEST_F(StyleRuntime, BadSelectorsAreRefused) {
-    for (const char* bad : {"", ".", "#", "Label..x", "La$bel", "a#b#c"}) EXPECT_FALSE(sm().setStyle(bad, "fontSize", 1)) << bad;
+    for (const char* bad : {"", ".", "#", "Label..x", "La$bel", "a#b#c", "s|Label"}) EXPECT_FALSE(sm().setStyle(bad, "fontSize", 1)) << bad;
 }
 
 TEST(StyleValues, ColoursAndNumbersReadFromEveryForm) {
@@ -216,13 +215,12 @@ const char* kRobotoBold = "/usr/share/fonts/truetype/roboto/unhinted/RobotoTTF/R
 
 TEST_F(StyleSheetTest, InstallsRulesAndEmbeddedFonts) {
     const QString sheet = QString(R"(
-        @namespace s "library://ns.adobe.com/flex/spark";
         /* the two embedded fonts */
         @font-face { src: url("%1"); fontFamily: RobotoRegular; }
         @font-face { src: url("%2"); fontFamily: RobotoBold; fontWeight: bold; }
-        s|Label { font-family: RobotoRegular; color: #333333 }
+        Label { font-family: RobotoRegular; color: #333333 }
         .Liste_Titel, .Inhalt_Label { fontFamily: RobotoBold; fontSize: 45; paddingTop: 25 }
-        s|Button { skinClass: ClassReference("skins.ButtonSkinDefault"); chromeColor: 0x2E7D32; }
+        Button { skinClass: ButtonSkinDefault; chromeColor: 0x2E7D32; }
         ActionBar #titleDisplay { fontSize: 40 }
     )").arg(kRobotoRegular, kRobotoBold);
     QString err;
@@ -256,11 +254,15 @@ TEST_F(StyleSheetTest, ASheetWithAnErrorIsRefusedAsAWhole) {
         "La$bel { fontSize: 10 }",
         ".A { fontSize: 10 } @font-face { src: url(\"/nonexistent/font.ttf\"); fontFamily: X; }",
         "@media screen { .A { fontSize: 10 } }",
+        "@namespace x \"urn:x\"; .A { fontSize: 10 }",
+        "x|Label { fontSize: 10 } .A { fontSize: 10 }",
     };
     for (const char* s : bad) {
         QString err;
-        EXPECT_FALSE(StyleSheet::load(s, &err)) << s;
-        EXPECT_FALSE(err.isEmpty()) << s;
+        const StyleSheet::Result r = StyleSheet::load(s, &err);
+        EXPECT_FALSE(r) << s;
+        EXPECT_FALSE(r.error.isEmpty()) << s;
+        EXPECT_EQ(r.error, err) << s;
         EXPECT_FALSE(sm().style(".A", "fontSize").isValid()) << s;
     }
 }

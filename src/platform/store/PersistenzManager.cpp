@@ -1,7 +1,9 @@
 #include "platform/store/PersistenzManager.h"
 
 #include <sqlite3.h>
+#include <sys/stat.h>
 
+#include <cctype>
 #include <chrono>
 #include <cstdio>
 #include <cstring>
@@ -11,6 +13,7 @@
 #include <set>
 #include <string>
 #include <system_error>
+#include <utility>
 #include <vector>
 
 #include "platform/store/ValueCodec.h"
@@ -26,19 +29,21 @@ namespace fm {
 // ValueCodec. A save writes the keys changed or removed since the last save
 // in one transaction, which leaves the file holding exactly the content.
 //
-// A file that is not a readable store (not a database, damaged, a foreign
-// schema) is renamed to "<file>.corrupt-<time>" with its -wal and -shm, never
-// deleted, and the store starts empty on a fresh file.
+// A file that is not a readable store (not a database, damaged, any schema
+// but exactly ours) is renamed to "<file>.corrupt-<time>" with its -wal and
+// -shm, never deleted, and the store starts empty on a fresh file.
 //
 // A single row whose value cannot be decoded does not condemn the file: the
 // key is left out of the content, and the row is moved, as it was, into the
 // table kv_unreadable of the same file, so it is kept for inspection and not
 // read again at the next start. All other keys load normally.
 //
-// When no file can be used (the folder cannot be created or written), the
-// content lives in memory only and a save returns false. A later save that
-// finds the place free again (no file there) writes the whole content to a
-// fresh file.
+// A file that can be read but not written (a read-only file or folder, a
+// full disk) gives its content read-only: every save tries to open it for
+// writing again and returns false until it can; a failed save leaves the
+// file as it was. When no file can be used at all (the folder cannot be
+// created), the content lives in memory only. A later save that finds the
+// place free again (no file there) writes the whole content to a fresh file.
 class StoreContent {
 public:
     explicit StoreContent(fs::path folder) : folder_(std::move(folder)), file_(folder_ / persistenzManager::fileName) {
@@ -61,47 +66,41 @@ public:
         return f(it == werte_.end() ? nullptr : &it->second);
     }
 
-    void set(std::string_view key, Value value) {
+    bool set(std::string_view key, Value value) {
+        if (!store::passtInTiefe(value)) return false;
         std::lock_guard lock(mutex_);
         auto it = werte_.find(key);
         if (value.isNull()) {
-            if (it == werte_.end()) return;
+            if (it == werte_.end()) return true;
             werte_.erase(it);
         } else if (it == werte_.end()) {
             werte_.emplace(std::string(key), std::move(value));
         } else {
-            if (it->second == value) return;
+            if (store::gleich(it->second, value)) return true;
             it->second = std::move(value);
         }
         if (!geaendert_.contains(key)) geaendert_.emplace(key);
+        return true;
     }
 
     bool save() {
         std::lock_guard lock(mutex_);
+        // A file removed or replaced under us: writing on would go to a file
+        // nobody can open again.
+        if (db_ && !dieselbeDatei()) schliesse();
         if (db_ && geaendert_.empty()) return true;
-        std::error_code ec;
-        const bool dateiDa = fs::exists(file_, ec);
-        if (db_ && !dateiDa) {
-            // The file was removed under us: writing on would go to a file
-            // nobody can open again.
-            schliesse();
-        }
         if (!db_) {
-            // Without a file the content in memory is the whole store, so a
-            // fresh file takes all of it. A file that could not be used is
-            // left alone.
-            if (dateiDa) return false;
-            oeffne(/*ersetzeInhalt=*/false);
-            if (!db_) return false;
-            alleGeaendert();
+            // Without an open file the content in memory is the whole store.
+            // A file that could not be used (and was not read) is left alone.
+            std::error_code ec;
+            if (fs::exists(file_, ec) && !nurGelesen_) return false;
+            if (!oeffneZumSchreiben()) return false;
         }
         int rc = schreibe();
         if (istSchaden(rc)) {
             schliesse();
             if (!legeBeiseite()) return false;
-            oeffne(/*ersetzeInhalt=*/false);
-            if (!db_) return false;
-            alleGeaendert();
+            if (!oeffneZumSchreiben()) return false;
             rc = schreibe();
         }
         return rc == SQLITE_OK;
@@ -117,31 +116,51 @@ public:
 private:
     enum class Befund { ok, unbrauchbar, nichtBeschreibbar };
 
+    static constexpr const char* kvSchema =
+        "CREATE TABLE kv(key TEXT PRIMARY KEY NOT NULL, value TEXT NOT NULL) WITHOUT ROWID";
+    static constexpr const char* beiseiteSchema = "CREATE TABLE kv_unreadable(key TEXT, value, moved_ms INTEGER)";
+
     void alleGeaendert() {
         for (const auto& [key, v] : werte_) geaendert_.insert(key);
     }
 
-    // Writes the changed keys in one transaction; SQLITE_OK or the error.
+    // Writes the changed keys in one transaction (with the table, on a
+    // fresh file); SQLITE_OK or the error.
     int schreibe() {
         int rc = exec("BEGIN IMMEDIATE");
         if (rc != SQLITE_OK) return rc;
-        for (const std::string& key : geaendert_) {
-            auto it = werte_.find(key);
+        if (ohneTabelle_) rc = exec(kvSchema);
+        if (rc == SQLITE_OK && !schreibe_) rc = bereiteVor();
+        for (auto k = geaendert_.begin(); rc == SQLITE_OK && k != geaendert_.end(); ++k) {
+            auto it = werte_.find(*k);
             if (it == werte_.end()) {
-                rc = schritt(loesche_, key, nullptr);
+                rc = schritt(loesche_, *k, nullptr);
             } else {
-                std::string text = store::kodiere(it->second);
-                rc = schritt(schreibe_, key, &text);
+                // Every value in the content fits the codec's depth.
+                const std::string text = store::kodiere(it->second).value_or(std::string());
+                rc = text.empty() ? SQLITE_MISUSE : schritt(schreibe_, *k, &text);
             }
-            if (rc != SQLITE_OK) break;
         }
         if (rc == SQLITE_OK) rc = exec("COMMIT");
         if (rc != SQLITE_OK) {
             exec("ROLLBACK");
+            if (ohneTabelle_) finalisiere();  // they refer to a table that is gone again
             return rc;
         }
+        ohneTabelle_ = false;
         geaendert_.clear();
         return SQLITE_OK;
+    }
+
+    int bereiteVor() {
+        const char* upsert = "INSERT INTO kv(key, value) VALUES(?1, ?2) "
+                             "ON CONFLICT(key) DO UPDATE SET value = excluded.value";
+        int rc = sqlite3_prepare_v3(db_, upsert, -1, SQLITE_PREPARE_PERSISTENT, &schreibe_, nullptr);
+        if (rc == SQLITE_OK)
+            rc = sqlite3_prepare_v3(db_, "DELETE FROM kv WHERE key = ?1", -1, SQLITE_PREPARE_PERSISTENT, &loesche_,
+                                    nullptr);
+        if (rc != SQLITE_OK) finalisiere();
+        return rc;
     }
 
     static int schritt(sqlite3_stmt* st, const std::string& key, const std::string* value) {
@@ -159,21 +178,44 @@ private:
         rc &= 0xFF;
         return rc == SQLITE_CORRUPT || rc == SQLITE_NOTADB || rc == SQLITE_FORMAT;
     }
+    static Befund befundAus(int rc) { return istSchaden(rc) ? Befund::unbrauchbar : Befund::nichtBeschreibbar; }
 
-    // Opens the file. With `ersetzeInhalt` the content is loaded from it;
-    // without, the file is expected to be new (the content stays as it is).
-    void oeffne(bool ersetzeInhalt = true) {
+    // At construction: opens the file and loads its content. A file that
+    // cannot be written is read if it can be.
+    void oeffne() {
         std::error_code ec;
         fs::create_directories(folder_, ec);
-        if (ec || !fs::is_directory(folder_, ec)) return;
+        if (!fs::is_directory(folder_, ec)) return;
         for (int versuch = 0; versuch < 2; ++versuch) {
-            Befund b = versucheOeffnen(ersetzeInhalt);
+            Befund b = versucheOeffnen(/*ladeInhalt=*/true);
             if (b == Befund::ok) return;
             schliesse();
-            if (b == Befund::nichtBeschreibbar) return;
-            if (ersetzeInhalt) werte_.clear();
+            werte_.clear();
+            if (b == Befund::nichtBeschreibbar) return leseNur();
             if (!legeBeiseite()) return;
         }
+    }
+
+    // At a save without an open file: opens it for writing and marks the
+    // whole content to be written, so that the file ends up holding exactly
+    // the content (rows it has beyond the content are removed, undecodable
+    // ones set aside).
+    bool oeffneZumSchreiben() {
+        std::error_code ec;
+        fs::create_directories(folder_, ec);
+        if (!fs::is_directory(folder_, ec)) return false;
+        for (int versuch = 0; versuch < 2; ++versuch) {
+            Befund b = versucheOeffnen(/*ladeInhalt=*/false);
+            if (b == Befund::ok) b = gleicheAb();
+            if (b == Befund::ok) {
+                nurGelesen_ = false;
+                alleGeaendert();
+                return true;
+            }
+            schliesse();
+            if (b == Befund::nichtBeschreibbar || !legeBeiseite()) return false;
+        }
+        return false;
     }
 
     // A file that does not begin like a database is refused before SQLite
@@ -194,46 +236,107 @@ private:
         return n == sizeof kopf && std::memcmp(gelesen, kopf, sizeof kopf) == 0 ? Befund::ok : Befund::unbrauchbar;
     }
 
+    // The checks that only read: the header, every page and index
+    // (integrity_check: damage that quick_check misses, such as keys out of
+    // order, makes writes appear to succeed and old rows come back), and
+    // the schema. `leer` is set for a database without any table.
+    Befund pruefeLesend(bool& leer) {
+        Befund b = pruefeKopf();
+        if (b != Befund::ok) return b;
+        std::string pruefung;
+        int rc = abfrageText("PRAGMA integrity_check(1)", pruefung);
+        if (rc != SQLITE_OK) return befundAus(rc);
+        if (pruefung != "ok") return Befund::unbrauchbar;
+        return pruefeSchema(leer);
+    }
+
     Befund versucheOeffnen(bool ladeInhalt) {
         Befund b = pruefeKopf();
         if (b != Befund::ok) return b;
         int rc = sqlite3_open_v2(file_.c_str(), &db_, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr);
-        if (rc != SQLITE_OK) return istSchaden(rc) ? Befund::unbrauchbar : Befund::nichtBeschreibbar;
+        if (rc != SQLITE_OK) return befundAus(rc);
         sqlite3_extended_result_codes(db_, 1);
         sqlite3_busy_timeout(db_, 2000);
 
-        // The checks only read, so a file found foreign leaves unchanged.
-        std::string pruefung;
-        rc = abfrageText("PRAGMA quick_check", pruefung);
-        if (rc != SQLITE_OK) return istSchaden(rc) ? Befund::unbrauchbar : Befund::nichtBeschreibbar;
-        if (pruefung != "ok") return Befund::unbrauchbar;
+        // A file found foreign leaves these checks unchanged.
         bool leer = false;
-        b = pruefeSchema(leer);
+        b = pruefeLesend(leer);
         if (b != Befund::ok) return b;
 
+        // A fresh file has nothing to journal: its first page is written
+        // once, synced, and the table comes with the first save, so a first
+        // start costs one commit.
+        std::string seiten;
+        rc = abfrageText("PRAGMA page_count", seiten);
+        if (rc != SQLITE_OK) return befundAus(rc);
+        if (seiten == "0" && exec("PRAGMA journal_mode=OFF") != SQLITE_OK) return Befund::nichtBeschreibbar;
         std::string modus;
         rc = abfrageText("PRAGMA journal_mode=WAL", modus);
-        if (rc != SQLITE_OK) return istSchaden(rc) ? Befund::unbrauchbar : Befund::nichtBeschreibbar;
+        if (rc != SQLITE_OK) return befundAus(rc);
         if (modus != "wal" || sqlite3_db_readonly(db_, "main") == 1) return Befund::nichtBeschreibbar;
         // WAL with FULL: every save is on disk when it returns; a killed
         // process or a power cut leaves the file with a prefix of the saves.
         if (exec("PRAGMA synchronous=FULL") != SQLITE_OK) return Befund::nichtBeschreibbar;
-        if (leer && exec("CREATE TABLE kv(key TEXT PRIMARY KEY NOT NULL, value TEXT NOT NULL) WITHOUT ROWID") !=
-                        SQLITE_OK)
-            return Befund::nichtBeschreibbar;
+        ohneTabelle_ = leer;
+        merkeDatei();
 
-        if (ladeInhalt) {
-            b = lade();
-            if (b != Befund::ok) return b;
-        }
-
-        const char* upsert = "INSERT INTO kv(key, value) VALUES(?1, ?2) "
-                             "ON CONFLICT(key) DO UPDATE SET value = excluded.value";
-        if (sqlite3_prepare_v3(db_, upsert, -1, SQLITE_PREPARE_PERSISTENT, &schreibe_, nullptr) != SQLITE_OK ||
-            sqlite3_prepare_v3(db_, "DELETE FROM kv WHERE key = ?1", -1, SQLITE_PREPARE_PERSISTENT, &loesche_,
-                               nullptr) != SQLITE_OK)
-            return Befund::nichtBeschreibbar;
+        if (ladeInhalt && !leer) return lade(/*setzeBeiseite=*/true);
         return Befund::ok;
+    }
+
+    // Reads the content of a file that cannot be written, changing nothing.
+    void leseNur() {
+        std::error_code ec;
+        if (!fs::exists(file_, ec)) return;
+        int rc = sqlite3_open_v2(file_.c_str(), &db_, SQLITE_OPEN_READONLY, nullptr);
+        bool leer = false;
+        Befund b = rc == SQLITE_OK ? pruefeLesend(leer) : befundAus(rc);
+        if (b != Befund::ok && !istNichtLeer(file_.string() + "-wal")) {
+            // Without a writable folder the shared-memory file of WAL cannot
+            // be made; with no log beside it the file alone is the content.
+            schliesse();
+            const std::string uri = "file:" + uriPfad(file_) + "?immutable=1";
+            rc = sqlite3_open_v2(uri.c_str(), &db_, SQLITE_OPEN_READONLY | SQLITE_OPEN_URI, nullptr);
+            b = rc == SQLITE_OK ? pruefeLesend(leer) : befundAus(rc);
+        }
+        if (b == Befund::ok && !leer) b = lade(/*setzeBeiseite=*/false);
+        schliesse();
+        if (b == Befund::ok) {
+            nurGelesen_ = true;
+        } else {
+            werte_.clear();
+            geaendert_.clear();
+        }
+    }
+
+    static bool istNichtLeer(const fs::path& p) {
+        std::error_code ec;
+        const auto n = fs::file_size(p, ec);
+        return !ec && n > 0;
+    }
+
+    static std::string uriPfad(const fs::path& p) {
+        std::string out;
+        for (unsigned char c : p.string()) {
+            if (std::isalnum(c) || c == '/' || c == '-' || c == '.' || c == '_' || c == '~') {
+                out.push_back(static_cast<char>(c));
+            } else {
+                char esc[4];
+                std::snprintf(esc, sizeof esc, "%%%02X", c);
+                out += esc;
+            }
+        }
+        return out;
+    }
+
+    void merkeDatei() {
+        struct stat st {};
+        kennung_ = ::stat(file_.c_str(), &st) == 0 ? std::pair{st.st_dev, st.st_ino} : std::pair<dev_t, ino_t>{};
+    }
+
+    bool dieselbeDatei() const {
+        struct stat st {};
+        return ::stat(file_.c_str(), &st) == 0 && std::pair{st.st_dev, st.st_ino} == kennung_;
     }
 
     // The first column of the first row of `sql` as text.
@@ -254,50 +357,46 @@ private:
         return rc;
     }
 
-    // An empty database (`leer`) is to get the table; a database with
-    // kv(key, value) is ours; anything else is a foreign file.
+    // A database without any schema entry (`leer`) is to get the table; one
+    // with exactly our table (and the side table of set-aside rows) is ours;
+    // anything else, down to a collation or a constraint, is a foreign file.
     Befund pruefeSchema(bool& leer) {
         sqlite3_stmt* st = nullptr;
-        int rc = sqlite3_prepare_v2(db_, "SELECT count(*) FROM sqlite_schema", -1, &st, nullptr);
-        if (rc != SQLITE_OK) return istSchaden(rc) ? Befund::unbrauchbar : Befund::nichtBeschreibbar;
-        rc = sqlite3_step(st);
-        long long anzahl = rc == SQLITE_ROW ? sqlite3_column_int64(st, 0) : -1;
-        sqlite3_finalize(st);
-        if (rc != SQLITE_ROW) return istSchaden(rc) ? Befund::unbrauchbar : Befund::nichtBeschreibbar;
-        leer = anzahl == 0;
-        if (leer) return Befund::ok;
-
-        rc = sqlite3_prepare_v2(db_,
-                                "SELECT name, upper(type), pk FROM pragma_table_info('kv') "
-                                "WHERE (SELECT type FROM sqlite_schema WHERE name = 'kv') = 'table' "
-                                "ORDER BY cid",
-                                -1, &st, nullptr);
-        if (rc != SQLITE_OK) return istSchaden(rc) ? Befund::unbrauchbar : Befund::nichtBeschreibbar;
-        std::vector<std::string> spalten;
+        int rc = sqlite3_prepare_v2(db_, "SELECT type, name, tbl_name, sql FROM sqlite_schema ORDER BY name", -1, &st,
+                                    nullptr);
+        if (rc != SQLITE_OK) return befundAus(rc);
+        std::vector<std::string> eintraege;
         while ((rc = sqlite3_step(st)) == SQLITE_ROW) {
-            auto text = [&](int i) {
+            std::string eintrag;
+            for (int i = 0; i < 4; ++i) {
                 const unsigned char* t = sqlite3_column_text(st, i);
-                return std::string(t ? reinterpret_cast<const char*>(t) : "");
-            };
-            spalten.push_back(text(0) + ":" + text(1) + ":" + std::to_string(sqlite3_column_int(st, 2)));
+                eintrag += t ? reinterpret_cast<const char*>(t) : "<null>";
+                eintrag += '\n';
+            }
+            eintraege.push_back(std::move(eintrag));
         }
         sqlite3_finalize(st);
-        if (rc != SQLITE_DONE) return istSchaden(rc) ? Befund::unbrauchbar : Befund::nichtBeschreibbar;
-        const std::vector<std::string> erwartet{"key:TEXT:1", "value:TEXT:0"};
-        return spalten == erwartet ? Befund::ok : Befund::unbrauchbar;
+        if (rc != SQLITE_DONE) return befundAus(rc);
+        leer = eintraege.empty();
+        if (leer) return Befund::ok;
+        const std::string kv = std::string("table\nkv\nkv\n") + kvSchema + "\n";
+        const std::string beiseite = std::string("table\nkv_unreadable\nkv_unreadable\n") + beiseiteSchema + "\n";
+        const bool unsere = (eintraege.size() == 1 && eintraege[0] == kv) ||
+                            (eintraege.size() == 2 && eintraege[0] == kv && eintraege[1] == beiseite);
+        return unsere ? Befund::ok : Befund::unbrauchbar;
     }
 
-    Befund lade() {
+    Befund lade(bool setzeBeiseite) {
         werte_.clear();
         geaendert_.clear();
         sqlite3_stmt* st = nullptr;
         int rc = sqlite3_prepare_v2(db_, "SELECT key, value FROM kv", -1, &st, nullptr);
-        if (rc != SQLITE_OK) return istSchaden(rc) ? Befund::unbrauchbar : Befund::nichtBeschreibbar;
+        if (rc != SQLITE_OK) return befundAus(rc);
         std::vector<std::string> unlesbar;
         while ((rc = sqlite3_step(st)) == SQLITE_ROW) {
             const char* k = reinterpret_cast<const char*>(sqlite3_column_text(st, 0));
             if (!k) continue;  // a row without a key cannot be ours; it stays in the file
-            std::string key(k ? k : "", static_cast<std::size_t>(sqlite3_column_bytes(st, 0)));
+            std::string key(k, static_cast<std::size_t>(sqlite3_column_bytes(st, 0)));
             const char* v = reinterpret_cast<const char*>(sqlite3_column_text(st, 1));
             std::optional<Value> wert;
             if (v) wert = store::dekodiere(std::string_view(v, static_cast<std::size_t>(sqlite3_column_bytes(st, 1))));
@@ -309,8 +408,35 @@ private:
         sqlite3_finalize(st);
         if (rc != SQLITE_DONE) {
             werte_.clear();
-            return istSchaden(rc) ? Befund::unbrauchbar : Befund::nichtBeschreibbar;
+            return befundAus(rc);
         }
+        if (setzeBeiseite && !unlesbar.empty()) stelleZurSeite(unlesbar);
+        return Befund::ok;
+    }
+
+    // Before the whole content is written over a file read earlier: rows not
+    // in the content are to be removed, undecodable ones are set aside.
+    Befund gleicheAb() {
+        if (ohneTabelle_) return Befund::ok;
+        sqlite3_stmt* st = nullptr;
+        int rc = sqlite3_prepare_v2(db_, "SELECT key, value FROM kv", -1, &st, nullptr);
+        if (rc != SQLITE_OK) return befundAus(rc);
+        std::vector<std::string> unlesbar;
+        while ((rc = sqlite3_step(st)) == SQLITE_ROW) {
+            const char* k = reinterpret_cast<const char*>(sqlite3_column_text(st, 0));
+            if (!k) continue;
+            std::string key(k, static_cast<std::size_t>(sqlite3_column_bytes(st, 0)));
+            if (werte_.contains(key)) continue;
+            const char* v = reinterpret_cast<const char*>(sqlite3_column_text(st, 1));
+            auto wert = v ? store::dekodiere(std::string_view(v, static_cast<std::size_t>(sqlite3_column_bytes(st, 1))))
+                          : std::nullopt;
+            if (wert && !wert->isNull())
+                geaendert_.insert(std::move(key));
+            else
+                unlesbar.push_back(std::move(key));
+        }
+        sqlite3_finalize(st);
+        if (rc != SQLITE_DONE) return befundAus(rc);
         if (!unlesbar.empty()) stelleZurSeite(unlesbar);
         return Befund::ok;
     }
@@ -373,10 +499,14 @@ private:
         return true;
     }
 
-    void schliesse() {
+    void finalisiere() {
         sqlite3_finalize(schreibe_);
         sqlite3_finalize(loesche_);
         schreibe_ = loesche_ = nullptr;
+    }
+
+    void schliesse() {
+        finalisiere();
         if (db_) sqlite3_close_v2(db_);
         db_ = nullptr;
     }
@@ -389,6 +519,9 @@ private:
     sqlite3* db_ = nullptr;
     sqlite3_stmt* schreibe_ = nullptr;
     sqlite3_stmt* loesche_ = nullptr;
+    std::pair<dev_t, ino_t> kennung_{};  // of the open file
+    bool ohneTabelle_ = false;            // a fresh file: the table comes with the first save
+    bool nurGelesen_ = false;             // the content was read from a file that could not be written
 };
 
 namespace {
@@ -435,7 +568,7 @@ persistenzManager::persistenzManager(const persistenzManager&) = default;
 persistenzManager& persistenzManager::operator=(const persistenzManager&) = default;
 
 Value persistenzManager::getProperty(std::string_view key) const { return content_->get(key); }
-void persistenzManager::setProperty(std::string_view key, Value value) { content_->set(key, std::move(value)); }
+bool persistenzManager::setProperty(std::string_view key, Value value) { return content_->set(key, std::move(value)); }
 bool persistenzManager::save() { return content_->save(); }
 
 std::optional<std::string> persistenzManager::getText(std::string_view key) const {

@@ -28,8 +28,13 @@ public:
     // The value under `key`; a null Value when nothing is stored.
     Value getProperty(std::string_view key) const;
     // Sets (or, with a null Value, removes) the value under `key`. Not saved.
-    void setProperty(std::string_view key, Value value);
-    // Writes the whole content; false when the write failed.
+    // A value whose records and lists nest deeper than store::maxTiefe (100
+    // levels, see ValueCodec.h) is refused: false, and the key keeps what it
+    // had.
+    bool setProperty(std::string_view key, Value value);
+    // Writes the whole content; true only when all of it is on disk. False
+    // when the write failed; the file is then left as it was and the next
+    // save tries again with everything not yet saved.
     bool save();
 
     // Typed reads: absent when nothing is stored or the value has another type.
@@ -46,8 +51,10 @@ public:
     const std::filesystem::path& location() const;
     // The store file inside the folder.
     std::filesystem::path file() const;
-    // False when the store could not open its file and lives in memory only
-    // (then `save` returns false).
+    // False when the store could not open its file for writing (a read-only
+    // file or folder, a full disk, a folder that cannot be created). Its
+    // content is then what could be read from the file (or empty), and each
+    // `save` tries to open the file again, returning false until it can.
     bool isPersistent() const;
 
     // The name of the store file inside the folder.

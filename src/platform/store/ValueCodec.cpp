@@ -1,8 +1,13 @@
 #include "platform/store/ValueCodec.h"
 
+#include <algorithm>
+#include <bit>
 #include <charconv>
+#include <cstdint>
 #include <cmath>
 #include <limits>
+#include <utility>
+#include <vector>
 
 #include <nlohmann/json.hpp>
 
@@ -220,10 +225,17 @@ private:
 };
 
 // Decoding: every malformed piece makes the whole value unreadable, so a
-// value is either read exactly as written or not at all.
+// value is either read exactly as written or not at all. `ebene` is the
+// nesting level of the container that holds the piece (0 at the top).
 struct Fehler {};
 
-Value wertAus(const json& j);
+Value wertAus(const json& j, int ebene);
+
+// The level of a container inside one at `ebene`; too deep is malformed.
+int tiefer(int ebene) {
+    if (ebene >= maxTiefe) throw Fehler{};
+    return ebene + 1;
+}
 
 const json& feld(const json& j, const char* name) {
     auto it = j.find(name);
@@ -231,40 +243,41 @@ const json& feld(const json& j, const char* name) {
     return *it;
 }
 
-std::string textAus(const json& j) {
-    Value v = wertAus(j);
+std::string textAus(const json& j, int ebene) {
+    Value v = wertAus(j, ebene);
     if (!v.isText()) throw Fehler{};
     return std::move(std::get<std::string>(v.data));
 }
 
-Record felderAus(const json& obj) {
+// The fields of a record at level `ebene`.
+Record felderAus(const json& obj, int ebene) {
     if (!obj.is_object()) throw Fehler{};
     Record r;
-    for (auto it = obj.begin(); it != obj.end(); ++it) r.emplace(it.key(), wertAus(it.value()));
+    for (auto it = obj.begin(); it != obj.end(); ++it) r.emplace(it.key(), wertAus(it.value(), ebene));
     return r;
 }
 
-Record recordAus(const json& j) {
+Record recordAus(const json& j, int ebene) {
     if (j.contains("p")) {
         const json& paare = j["p"];
         if (!paare.is_array()) throw Fehler{};
         Record r;
         for (const json& paar : paare) {
             if (!paar.is_array() || paar.size() != 2) throw Fehler{};
-            r.insert_or_assign(textAus(paar[0]), wertAus(paar[1]));
+            r.insert_or_assign(textAus(paar[0], ebene), wertAus(paar[1], ebene));
         }
         return r;
     }
-    return felderAus(feld(j, "v"));
+    return felderAus(feld(j, "v"), ebene);
 }
 
-Value wertAus(const json& j) {
+Value wertAus(const json& j, int ebene) {
     if (!j.is_object()) throw Fehler{};
     const json& tag = feld(j, "t");
     if (!tag.is_string()) throw Fehler{};
     const std::string& t = tag.get_ref<const std::string&>();
     if (t == "null") return Value{};
-    if (t == "record") return Value{recordAus(j)};
+    if (t == "record") return Value{recordAus(j, tiefer(ebene))};
     const json& v = feld(j, "v");
     if (t == "text") {
         if (!v.is_string()) throw Fehler{};
@@ -298,36 +311,117 @@ Value wertAus(const json& j) {
     }
     if (t == "records") {
         if (!v.is_array()) throw Fehler{};
+        const int liste = tiefer(ebene);
         RecordList l;
         l.reserve(v.size());
-        for (const json& e : v) l.push_back(e.contains("t") && e["t"] == "record" && e.contains("p")
-                                                ? recordAus(e)
-                                                : felderAus(e));
+        for (const json& e : v) {
+            const int rec = tiefer(liste);
+            l.push_back(e.contains("t") && e["t"] == "record" && e.contains("p") ? recordAus(e, rec)
+                                                                                 : felderAus(e, rec));
+        }
         return Value{std::move(l)};
     }
     if (t == "list") {
         if (!v.is_array()) throw Fehler{};
+        const int liste = tiefer(ebene);
         ValueList l;
         l.reserve(v.size());
-        for (const json& e : v) l.push_back(wertAus(e));
+        for (const json& e : v) l.push_back(wertAus(e, liste));
         return Value{std::move(l)};
     }
     throw Fehler{};
 }
 
+// The deepest nesting of objects and arrays in a JSON text, counted without
+// parsing so that a text far too deep is refused before a tree is built.
+int jsonTiefe(std::string_view text) {
+    int tiefe = 0, hoechste = 0;
+    bool inText = false;
+    for (std::size_t i = 0; i < text.size(); ++i) {
+        const char c = text[i];
+        if (inText) {
+            if (c == '\\')
+                ++i;
+            else if (c == '"')
+                inText = false;
+        } else if (c == '"') {
+            inText = true;
+        } else if (c == '{' || c == '[') {
+            hoechste = std::max(hoechste, ++tiefe);
+        } else if (c == '}' || c == ']') {
+            --tiefe;
+        }
+    }
+    return hoechste;
+}
+
+// A value of maxTiefe levels takes at most three JSON levels per level
+// (a record of name/value pairs in a list of records), plus the top value.
+constexpr int maxJsonTiefe = 3 * maxTiefe + 2;
+
+bool gleicheZahl(double a, double b) { return std::bit_cast<std::uint64_t>(a) == std::bit_cast<std::uint64_t>(b); }
+
+bool gleicheFelder(const Record& a, const Record& b) {
+    if (a.size() != b.size()) return false;
+    for (auto i = a.begin(), j = b.begin(); i != a.end(); ++i, ++j)
+        if (i->first != j->first || !gleich(i->second, j->second)) return false;
+    return true;
+}
+
 }  // namespace
 
-std::string kodiere(const Value& value) {
+bool passtInTiefe(const Value& value) {
+    // (value, level of its container), walked with a stack of its own.
+    std::vector<std::pair<const Value*, int>> offen{{&value, 0}};
+    auto felder = [&](const Record& r, int ebene) {
+        for (const auto& [name, v] : r) offen.emplace_back(&v, ebene);
+    };
+    while (!offen.empty()) {
+        auto [v, ebene] = offen.back();
+        offen.pop_back();
+        if (v->isNull() || v->isText() || v->isNumber() || v->isBool() || v->isDate()) continue;
+        if (ebene >= maxTiefe) return false;
+        const int hier = ebene + 1;
+        if (const Record* r = v->record()) {
+            felder(*r, hier);
+        } else if (const RecordList* l = v->recordList()) {
+            if (!l->empty() && hier >= maxTiefe) return false;
+            for (const Record& r : *l) felder(r, hier + 1);
+        } else if (const ValueList* l = v->valueList()) {
+            for (const Value& e : *l) offen.emplace_back(&e, hier);
+        }
+    }
+    return true;
+}
+
+std::optional<std::string> kodiere(const Value& value) {
+    if (!passtInTiefe(value)) return std::nullopt;
     Schreiber s;
     s.wert(value);
     return std::move(s.out);
 }
 
+bool gleich(const Value& a, const Value& b) {
+    if (a.data.index() != b.data.index()) return false;
+    if (const double* x = a.number()) return gleicheZahl(*x, *b.number());
+    if (const Record* r = a.record()) return gleicheFelder(*r, *b.record());
+    if (const RecordList* l = a.recordList()) {
+        const RecordList& m = *b.recordList();
+        return l->size() == m.size() && std::equal(l->begin(), l->end(), m.begin(), gleicheFelder);
+    }
+    if (const ValueList* l = a.valueList()) {
+        const ValueList& m = *b.valueList();
+        return l->size() == m.size() && std::equal(l->begin(), l->end(), m.begin(), gleich);
+    }
+    return a == b;
+}
+
 std::optional<Value> dekodiere(std::string_view text) {
+    if (jsonTiefe(text) > maxJsonTiefe) return std::nullopt;
     json j = json::parse(text, nullptr, /*allow_exceptions=*/false);
     if (j.is_discarded()) return std::nullopt;
     try {
-        return wertAus(j);
+        return wertAus(j, 0);
     } catch (const Fehler&) {
         return std::nullopt;
     } catch (const json::exception&) {

@@ -21,9 +21,24 @@
 
 namespace fm::store {
 
-std::string kodiere(const Value& value);
+// How deep records and lists may nest in a stored value: a record or a list
+// is one level, a record inside a list of records one more. Writing and
+// reading recurse once per level; this limit keeps both well inside a small
+// (1 MB) thread stack.
+inline constexpr int maxTiefe = 100;
 
-// The value, or nullopt when `text` is not a value written by `kodiere`.
+// True when `value` nests no deeper than maxTiefe. Does not recurse.
+bool passtInTiefe(const Value& value);
+
+// The text of `value`; nullopt when it nests deeper than maxTiefe.
+std::optional<std::string> kodiere(const Value& value);
+
+// The value, or nullopt when `text` is not a value written by `kodiere`
+// (malformed, or nested deeper than maxTiefe).
 std::optional<Value> dekodiere(std::string_view text);
+
+// Equal values, numbers compared bit for bit: -0.0 and 0.0 differ, a NaN
+// equals the same NaN.
+bool gleich(const Value& a, const Value& b);
 
 }  // namespace fm::store

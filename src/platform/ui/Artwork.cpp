@@ -56,10 +56,27 @@ bool ArtworkRegistry::addFile(const QString& name, const QString& svgPath) {
     return true;
 }
 
+void ArtworkRegistry::remove(const QString& name) { artworks().remove(name); }
+
 ArtworkClass ArtworkRegistry::get(const QString& name) {
     auto it = artworks().constFind(name);
-    if (it == artworks().constEnd()) return {};
+    if (it == artworks().constEnd()) {
+        qWarning("artwork \"%s\" is not registered", qPrintable(name));
+        return {};
+    }
     return ArtworkClass{name, *it};
+}
+
+ScopedArtwork::ScopedArtwork(const QString& name, const QByteArray& svg)
+    : m_name(name), m_previous(artworks().value(name)), m_hadPrevious(artworks().contains(name)) {
+    ArtworkRegistry::add(name, svg);
+}
+
+ScopedArtwork::~ScopedArtwork() {
+    if (m_hadPrevious)
+        ArtworkRegistry::add(m_name, m_previous);
+    else
+        ArtworkRegistry::remove(m_name);
 }
 
 bool ArtworkRegistry::has(const QString& name) { return artworks().contains(name); }

@@ -47,12 +47,28 @@ struct ArtworkClass {
 };
 
 // Registry of artwork classes by name (skins/Backgrounds registers the app's artwork).
+// A test holds a ScopedArtwork: the class goes again with it (a class it shadowed comes back).
 class ArtworkRegistry {
 public:
     static void add(const QString& name, const QByteArray& svg);
     static bool addFile(const QString& name, const QString& svgPath);
-    static ArtworkClass get(const QString& name);  // null class when unknown
+    static void remove(const QString& name);
+    // Null class when unknown (a warning names it).
+    static ArtworkClass get(const QString& name);
     static bool has(const QString& name);
+};
+
+class ScopedArtwork {
+public:
+    ScopedArtwork(const QString& name, const QByteArray& svg);
+    ~ScopedArtwork();
+    ScopedArtwork(const ScopedArtwork&) = delete;
+    ScopedArtwork& operator=(const ScopedArtwork&) = delete;
+
+private:
+    QString m_name;
+    QByteArray m_previous;
+    bool m_hadPrevious;
 };
 
 }  // namespace fm::ui

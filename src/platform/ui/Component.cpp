@@ -315,6 +315,9 @@ void Component::initialize() {
     if (m_initialized) return;
     m_initialized = true;
     createChildren();
+    // Children made here for a control already shown show with it.
+    if (isVisible())
+        for (QWidget* c : findChildren<QWidget*>(Qt::FindDirectChildrenOnly)) showUnlessHidden(c);
     emit initialized();
 }
 

@@ -30,8 +30,11 @@ inline bool isExplicitlyHidden(const QWidget* w) {
 }
 // Makes a child that was not hidden on purpose show with its parent (needed for children
 // added to a widget that is already shown).
+// Such a child is placed by its parent: showing it does not size it to its hint first.
 inline void showUnlessHidden(QWidget* w) {
-    if (w && w->parentWidget() && !isExplicitlyHidden(w)) w->show();
+    if (!w || !w->parentWidget() || isExplicitlyHidden(w)) return;
+    w->setAttribute(Qt::WA_Resized, true);
+    w->show();
 }
 
 class Component : public QWidget {

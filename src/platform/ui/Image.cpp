@@ -2,10 +2,27 @@
 
 #include "Density.h"
 
+#include <QHash>
 #include <QPainter>
 #include <QSvgRenderer>
 
 namespace fm::ui {
+
+namespace {
+// Parsed artwork of embedded SVGs (":/..." paths cannot change), shared by
+// every image that shows it: rows and buttons show the same few icons.
+std::shared_ptr<QSvgRenderer> svgRenderer(const QString& path) {
+    static QHash<QString, std::shared_ptr<QSvgRenderer>> embedded;
+    const bool eingebettet = path.startsWith(QLatin1Char(':'));
+    if (eingebettet)
+        if (auto it = embedded.constFind(path); it != embedded.constEnd()) return *it;
+    auto r = std::make_shared<QSvgRenderer>(path);
+    if (!r->isValid()) return nullptr;
+    r->setAspectRatioMode(Qt::IgnoreAspectRatio);
+    if (eingebettet) embedded.insert(path, r);
+    return r;
+}
+}  // namespace
 
 Image::Image(QWidget* parent) : Component(parent) {}
 Image::~Image() = default;
@@ -20,9 +37,7 @@ void Image::setSource(const ImageSource& s) {
     } else if (!s.path.isEmpty()) {
         const QString lower = s.path.toLower();
         if (lower.endsWith(QLatin1String(".svg")) || lower.endsWith(QLatin1String(".svgz"))) {
-            auto r = std::make_unique<QSvgRenderer>(s.path);
-            if (r->isValid()) {
-                r->setAspectRatioMode(Qt::IgnoreAspectRatio);
+            if (auto r = svgRenderer(s.path)) {
                 QSizeF sz = r->viewBoxF().size();
                 if (sz.isEmpty()) sz = r->defaultSize();
                 m_sourceW = sz.width();

@@ -53,7 +53,7 @@ protected:
 private:
     ImageSource m_source;
     QImage m_image;
-    std::unique_ptr<QSvgRenderer> m_svg;
+    std::shared_ptr<QSvgRenderer> m_svg;  // shared by every image of an embedded SVG
     double m_sourceW = 0, m_sourceH = 0;
     ScaleMode m_mode = ScaleMode::Letterbox;
     bool m_keepAspect = false;

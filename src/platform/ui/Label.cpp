@@ -47,6 +47,7 @@ void Label::setMaxDisplayedLines(int n) {
 void Label::dropMeasurements() {
     m_heightForWidth.clear();
     m_naturalWidth = -1;
+    m_naturalPx = -1;
 }
 
 void Label::styleChanged(const QString& prop) {
@@ -63,7 +64,10 @@ double Label::textHeightForWidth(double innerW) const {
     if (it != m_heightForWidth.constEnd()) return *it;
     QFontMetricsF fm(styleFont());
     double h = fm.height();
-    if (key >= 0) {
+    // Text of one paragraph that fits takes one line: no text layout needed.
+    naturalTextWidth();
+    const bool fits = m_naturalPx >= 0 && px >= m_naturalPx;
+    if (key >= 0 && !fits) {
         QRectF r = fm.boundingRect(QRectF(0, 0, px, 1e7), Qt::TextWordWrap, m_text);
         h = std::max(r.height(), fm.height());
         if (m_maxLines > 1) h = std::min(h, fm.lineSpacing() * m_maxLines);
@@ -78,7 +82,10 @@ double Label::naturalTextWidth() const {
     QFontMetricsF fm(styleFont());
     const double s = Density::scale();
     double natural = 0;
-    for (const QString& line : m_text.split(QLatin1Char('\n'))) natural = std::max(natural, fm.horizontalAdvance(line) / s);
+    const QStringList paragraphs = m_text.split(QLatin1Char('\n'));
+    for (const QString& line : paragraphs) natural = std::max(natural, fm.horizontalAdvance(line));
+    m_naturalPx = paragraphs.size() == 1 ? natural : -1;
+    natural /= s;
     // A hair more than the text so that rounding never wraps a line that fits.
     m_naturalWidth = std::ceil(natural + 0.5);
     return m_naturalWidth;

@@ -44,7 +44,8 @@ private:
     void dropMeasurements();
     QString m_text;
     mutable QHash<qint64, double> m_heightForWidth;
-    mutable double m_naturalWidth = -1;
+    mutable double m_naturalWidth = -1;   // units, rounded up
+    mutable double m_naturalPx = -1;      // pixels, one paragraph only
     int m_maxLines = 0;
     bool m_truncated = false;
     double m_measuredForWidth = -1;

@@ -58,6 +58,24 @@ void SkinRegistry::add(const QString& name, SkinFactory f) {
     factories().insert(name, std::move(f));
 }
 
+void SkinRegistry::remove(const QString& name) { factories().remove(name); }
+
+SkinFactory SkinRegistry::factory(const QString& name) {
+    StyleManager::instance();
+    return factories().value(name);
+}
+
+ScopedSkin::ScopedSkin(const QString& name, SkinFactory f) : m_name(name), m_previous(SkinRegistry::factory(name)) {
+    SkinRegistry::add(name, std::move(f));
+}
+
+ScopedSkin::~ScopedSkin() {
+    if (m_previous)
+        SkinRegistry::add(m_name, m_previous);
+    else
+        SkinRegistry::remove(m_name);
+}
+
 bool SkinRegistry::has(const QString& name) {
     StyleManager::instance();
     return factories().contains(name);
@@ -79,6 +97,11 @@ SkinnableComponent::SkinnableComponent(QWidget* parent) : Component(parent) {}
 QString SkinnableComponent::skinClassName() const {
     const QString v = styleText(QStringLiteral("skinClass"));
     if (!v.isEmpty() && SkinRegistry::has(v)) return v;
+    if (!v.isEmpty() && v != m_warnedClass) {
+        m_warnedClass = v;
+        qWarning("skinClass \"%s\" of %s is not registered; using \"%s\"", qPrintable(v),
+                 styleTypeNames().value(0).toUtf8().constData(), qPrintable(defaultSkinClass()));
+    }
     return defaultSkinClass();
 }
 

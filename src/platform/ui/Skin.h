@@ -62,12 +62,30 @@ private:
 
 using SkinFactory = std::function<Skin*()>;
 
+// Skin classes by name. The app registers its skins at start-up with add(); a test (or
+// anything that must not outlive its scope) holds a ScopedSkin, which takes its class out
+// again when it goes and gives back a class it shadowed.
 class SkinRegistry {
 public:
     static void add(const QString& name, SkinFactory f);
+    static void remove(const QString& name);
     static bool has(const QString& name);
     // A new skin of that class; nullptr when unknown.
     static Skin* create(const QString& name);
+    // The factory registered for name (empty when none).
+    static SkinFactory factory(const QString& name);
+};
+
+class ScopedSkin {
+public:
+    ScopedSkin(const QString& name, SkinFactory f);
+    ~ScopedSkin();
+    ScopedSkin(const ScopedSkin&) = delete;
+    ScopedSkin& operator=(const ScopedSkin&) = delete;
+
+private:
+    QString m_name;
+    SkinFactory m_previous;
 };
 
 class SkinnableComponent : public Component {
@@ -117,6 +135,7 @@ private:
     void detachSkin();
     QPointer<Skin> m_skin;
     QString m_attachedClass;
+    mutable QString m_warnedClass;   // an unknown class is reported once per control
     bool m_skinChanged = false;
     bool m_stateInvalid = true;
 };

@@ -294,6 +294,7 @@ void SpinnerListContainerSkinDefault::paintEvent(QPaintEvent* e) { Skin::paintEv
 
 DateSpinner::DateSpinner(QWidget* parent)
     : Component(parent), m_date(QDate::currentDate()), m_min(1900, 1, 1), m_max(2100, 12, 31),
+      m_locale(QLocale::German, QLocale::Germany),
       m_container(new SpinnerListContainer(this)), m_day(new SpinnerList), m_month(new SpinnerList), m_year(new SpinnerList) {
     m_container->setObjectName(QStringLiteral("dateSpinnerContainer"));
     m_day->setObjectName(QStringLiteral("daySpinner"));

@@ -114,7 +114,8 @@ public:
     void setRange(const QDate& min, const QDate& max);   // ignored unless min <= max, both valid
     QDate minDate() const { return m_min; }
     QDate maxDate() const { return m_max; }
-    void setLocale(const QLocale& l);   // month names
+    // Month names; German (the app's language) unless set, whatever the machine's locale.
+    void setLocale(const QLocale& l);
     SpinnerListContainer* container() const { return m_container; }
     SpinnerList* dayList() const { return m_day; }
     SpinnerList* monthList() const { return m_month; }

@@ -12,9 +12,7 @@ namespace fm::ui {
 
 namespace {
 
-bool parseSimple(QString part, SimpleSelector& out) {
-    int bar = part.indexOf(QLatin1Char('|'));
-    if (bar >= 0) part = part.mid(bar + 1);
+bool parseSimple(const QString& part, SimpleSelector& out) {
     if (part.isEmpty()) return false;
     int i = 0;
     auto ident = [&](int from) {
@@ -74,9 +72,7 @@ Selector Selector::parse(const QString& text) {
     const QStringList parts = text.simplified().split(QLatin1Char(' '), Qt::SkipEmptyParts);
     if (parts.isEmpty()) return sel;
     if (parts.size() == 1) {
-        QString p = parts[0];
-        int bar = p.indexOf(QLatin1Char('|'));
-        if (bar >= 0) p = p.mid(bar + 1);
+        const QString& p = parts[0];
         if (p == QLatin1String("global") || p == QLatin1String("*")) {
             sel.isGlobal = true;
             sel.valid = true;

@@ -76,7 +76,8 @@ public:
     bool isInheriting(const QString& prop) const;
     void registerInheritingStyle(const QString& prop);
 
-    // Layer defaults (step 4 and 5 of the resolution); used by the layer itself.
+    // Layer defaults (type defaults and global defaults of the resolution above); used by
+    // the layer itself.
     void setTypeDefault(const QString& typeName, const QString& prop, const QVariant& value);
     void setGlobalDefault(const QString& prop, const QVariant& value);
 
@@ -85,7 +86,8 @@ public:
     // Tells every existing control that all styles changed.
     void notifyAll();
 
-    // Bumped on every change; controls cache resolved values per generation.
+    // Bumped by changes that can reach every control (defaults, clearing the rules, all
+    // styles); other changes drop the caches of the controls they reach only.
     quint64 generation() const { return m_generation; }
     void bumpGeneration() { ++m_generation; }
 

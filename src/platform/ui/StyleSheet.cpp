@@ -156,12 +156,6 @@ bool isColorProp(const QString& p) { return p == QLatin1String("color") || p.end
 
 QVariant convert(const QString& prop, const QString& raw) {
     QString v = raw.trimmed();
-    if (v.startsWith(QLatin1String("ClassReference("), Qt::CaseInsensitive)) {
-        QString arg = funcArg(v, QStringLiteral("ClassReference"));
-        if (arg == QLatin1String("null")) return QString();
-        int dot = arg.lastIndexOf(QLatin1Char('.'));
-        return dot >= 0 ? arg.mid(dot + 1) : arg;
-    }
     if (v.startsWith(QLatin1String("url("), Qt::CaseInsensitive)) return funcArg(v, QStringLiteral("url"));
     const QStringList items = splitTop(v, QLatin1Char(','));
     if (items.size() > 1) {
@@ -216,11 +210,11 @@ int lineOf(const QString& s, int pos) { return int(s.left(pos).count(QLatin1Char
 
 }  // namespace
 
-bool StyleSheet::load(const QString& text, QString* error) {
+StyleSheet::Result StyleSheet::load(const QString& text, QString* error) {
     QString err;
     auto fail = [&](const QString& e) {
         if (error) *error = e;
-        return false;
+        return Result{false, e};
     };
     bool ok = true;
     const QString s = stripComments(text, ok);
@@ -262,11 +256,7 @@ bool StyleSheet::load(const QString& text, QString* error) {
                 fonts.push_back(f);
                 i = close + 1;
             } else {
-                int semi = s.indexOf(QLatin1Char(';'), j);
-                int brace = s.indexOf(QLatin1Char('{'), j);
-                if (semi < 0 || (brace >= 0 && brace < semi))
-                    return fail(QStringLiteral("line %1: unknown at-rule @%2").arg(lineOf(s, i)).arg(kw));
-                i = semi + 1;  // @namespace and the like: ignored
+                return fail(QStringLiteral("line %1: unknown at-rule @%2").arg(lineOf(s, i)).arg(kw));
             }
             continue;
         }
@@ -297,14 +287,15 @@ bool StyleSheet::load(const QString& text, QString* error) {
         for (const QString& sel : r.selectors)
             for (const Decl& d : r.decls) sm.setStyle(sel, d.name, convert(d.name, d.value));
     if (error) error->clear();
-    return true;
+    return Result{true, {}};
 }
 
-bool StyleSheet::loadFile(const QString& path, QString* error) {
+StyleSheet::Result StyleSheet::loadFile(const QString& path, QString* error) {
     QFile f(path);
     if (!f.open(QIODevice::ReadOnly)) {
-        if (error) *error = QStringLiteral("cannot read %1").arg(path);
-        return false;
+        const QString e = QStringLiteral("cannot read %1").arg(path);
+        if (error) *error = e;
+        return Result{false, e};
     }
     return load(QString::fromUtf8(f.readAll()), error);
 }

@@ -2,16 +2,15 @@
 // A small CSS-like style-sheet loader.
 //
 //   /* comment */
-//   @namespace s "library://ns.adobe.com/flex/spark";     (ignored)
 //   @font-face { src: url("/path/Roboto-Bold.ttf"); fontFamily: RobotoBold; fontWeight: bold; }
-//   s|ActionBar { chromeColor: #2E7D32; titleAlign: center; skinClass: ClassReference("ActionBarIOS7"); }
+//   ActionBar { chromeColor: #2E7D32; titleAlign: center; skinClass: ActionBarIOS7; }
 //   ActionBar #titleDisplay, .Liste_Titel { fontSize: 40; fontFamily: RobotoBold }
 //
 // Property names may be written "font-size" or "fontSize". Values: numbers, #RRGGBB or
 // 0xRRGGBB colours (stored as QColor for properties whose name ends in "Color" or is "color"),
-// quoted or bare texts, true/false, ClassReference("a.b.Name") (stored as "Name").
-// A sheet with a syntax error, or whose @font-face file cannot be loaded, is refused as a
-// whole: nothing of it is applied and the error text says where.
+// quoted or bare texts, true/false.
+// A sheet with a syntax error, an unknown at-rule, or an @font-face file that cannot be
+// loaded is refused as a whole: nothing of it is applied and the error says where.
 
 #include <QString>
 #include <QVariant>
@@ -21,8 +20,14 @@ namespace fm::ui {
 
 class StyleSheet {
 public:
-    static bool load(const QString& text, QString* error = nullptr);
-    static bool loadFile(const QString& path, QString* error = nullptr);
+    // What a load gave: true when applied; otherwise the error (line and cause).
+    struct Result {
+        bool ok = false;
+        QString error;
+        explicit operator bool() const { return ok; }
+    };
+    [[nodiscard]] static Result load(const QString& text, QString* error = nullptr);
+    [[nodiscard]] static Result loadFile(const QString& path, QString* error = nullptr);
 };
 
 // Family names given by @font-face (or registered directly) mapped to the real family and

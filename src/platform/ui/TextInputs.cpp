@@ -96,6 +96,16 @@ QWidget* TextInput::textDisplay() const { return m_edit; }
 
 // ---------------------------------------------------------------- TextArea
 
+namespace {
+// The text as typed. toPlainText() turns no-break spaces into blanks; the raw
+// text keeps them and only its paragraph breaks become line feeds.
+QString textWieGetippt(const QPlainTextEdit* e) {
+    QString t = e->document()->toRawText();
+    t.replace(QChar::ParagraphSeparator, QLatin1Char('\n'));
+    return t;
+}
+}  // namespace
+
 TextArea::TextArea(QWidget* parent) : TextBase(parent), m_edit(new QPlainTextEdit(this)) {
     m_edit->setObjectName(QStringLiteral("textDisplay"));
     m_edit->setFrameShape(QFrame::NoFrame);
@@ -105,11 +115,11 @@ TextArea::TextArea(QWidget* parent) : TextBase(parent), m_edit(new QPlainTextEdi
     m_edit->setProperty("fmOwnsDrag", true);
     setFocusProxy(m_edit);
     connect(m_edit, &QPlainTextEdit::textChanged, this, [this] {
-        if (!m_settingText) emit changed(m_edit->toPlainText());
+        if (!m_settingText) emit changed(textWieGetippt(m_edit));
     });
 }
 
-QString TextArea::text() const { return m_edit->toPlainText(); }
+QString TextArea::text() const { return textWieGetippt(m_edit); }
 
 void TextArea::setText(const QString& t) {
     m_settingText = true;
