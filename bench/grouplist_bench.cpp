@@ -1,6 +1,7 @@
-// The group-list screen of "A–Z" (96 tips) on the phone profile, offscreen:
-// creating it to a laid-out screen painted at the device's resolution, one
-// keystroke in its search field, and a scroll step by one screen height.
+// The group-list screen of "A–Z" (96 tips) on the phone profile, offscreen, at
+// the device's resolution (720 x 1280, one unit a pixel): creating it to a
+// laid-out and painted screen, one keystroke in its search field, and a scroll
+// step by one screen height, each with its layout and the paint of what changed.
 
 #include <benchmark/benchmark.h>
 
@@ -19,6 +20,7 @@
 #include "platform/system/DeviceInfo.h"
 #include "platform/system/Timer.h"
 #include "platform/system/UrlOpener.h"
+#include "platform/ui/Label.h"
 #include "platform/ui/LayoutManager.h"
 #include "platform/ui/List.h"
 #include "platform/ui/TextInputs.h"
@@ -32,6 +34,7 @@ namespace {
 
 using namespace fm;
 
+// Everything pending, also the deferred deletes (outside the timed parts).
 void settle() {
     for (int i = 0; i < 3; ++i) {
         QCoreApplication::processEvents();
@@ -40,13 +43,44 @@ void settle() {
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
 }
 
+// Counts the paint events of the list's entries, to make sure a frame painted.
+struct Malzaehler : QObject {
+    int anzahl = 0;
+    bool eventFilter(QObject* o, QEvent* e) override {
+        if (e->type() == QEvent::Paint && qobject_cast<ui::Label*>(o)) ++anzahl;
+        return false;
+    }
+};
+Malzaehler& malzaehler() {
+    static Malzaehler z;
+    return z;
+}
+
+// A frame as the device shows it: the pending layout, then the event loop
+// paints what changed.
+void frame() {
+    ui::LayoutManager::instance().validateNow();
+    QCoreApplication::sendPostedEvents();
+    QCoreApplication::processEvents();
+}
+
+// Fails the benchmark when its frames painted no entry.
+void pruefeGemalt(benchmark::State& state, int vorher) {
+    if (malzaehler().anzahl == vorher) state.SkipWithError("nothing was painted");
+}
+
+EmulatedDevice vollAufgeloest(EmulatedDevice d) {
+    d.windowScale = 1.0;
+    return d;
+}
+
 // The app started once on the phone profile: it loads the fonts and the style
 // sheet, stores the device class and styles the list titles for it. The
 // screens measured here are built in a window of their own, with a navigator
 // on the app's services.
 struct Umgebung {
     QTemporaryDir dir;
-    EmulatedDevice geraet = *emulatedDevice("phone");
+    EmulatedDevice geraet = vollAufgeloest(*emulatedDevice("phone"));
     ProfileDeviceInfo info{geraet.profile};
     RecordingUrlOpener urls;
     FakeTimerService timers;
@@ -100,7 +134,6 @@ Umgebung& umgebung() {
 
 ViewsInGruppe* zeige(ui::ViewNavigator* nav) {
     nav->activate();
-    settle();
     return qobject_cast<ViewsInGruppe*>(nav->activeView());
 }
 
@@ -108,10 +141,12 @@ void AZCreateToPaintedScreen(benchmark::State& state) {
     Umgebung& u = umgebung();
     for (auto _ : state) {
         ui::ViewNavigator* nav = u.neuerNavigator();
+        const int gemalt = malzaehler().anzahl;
         ViewsInGruppe* s = zeige(nav);
-        const QImage bild = u.fenster->renderAtDeviceResolution();
-        benchmark::DoNotOptimize(bild.constBits());
-        if (!s || s->listenInhalt->length() != 96) state.SkipWithError("A–Z did not list 96 tips");
+        frame();
+        pruefeGemalt(state, gemalt);
+        if (!s || s->listenInhalt->length() != 96 || s->angezeigteListe->firstIndexInView() != 0)
+            state.SkipWithError("A–Z did not show its 96 tips");
         state.PauseTiming();
         delete nav;
         settle();
@@ -134,6 +169,7 @@ void AZCreateLaidOut(benchmark::State& state) {
     for (auto _ : state) {
         ui::ViewNavigator* nav = u.neuerNavigator();
         benchmark::DoNotOptimize(zeige(nav));
+        ui::LayoutManager::instance().validateNow();
         state.PauseTiming();
         delete nav;
         settle();
@@ -146,17 +182,20 @@ void AZSearchKeystroke(benchmark::State& state) {
     Umgebung& u = umgebung();
     ui::ViewNavigator* nav = u.neuerNavigator();
     ViewsInGruppe* s = zeige(nav);
+    settle();
     QLineEdit* feld = s->suchText->lineEdit();
     feld->setFocus();
     const QString tasten[] = {QString::fromUtf8("ö"), QStringLiteral("l"), QString(), QString()};
     int k = 0;
+    const int gemalt = malzaehler().anzahl;
     for (auto _ : state) {
         const QString& t = tasten[k++ % 4];
         QKeyEvent druck(QEvent::KeyPress, t.isEmpty() ? Qt::Key_Backspace : 0, Qt::NoModifier, t);
         QCoreApplication::sendEvent(feld, &druck);
-        settle();
+        frame();
         benchmark::DoNotOptimize(s->listenInhalt->length());
     }
+    pruefeGemalt(state, gemalt);
     delete nav;
     settle();
 }
@@ -165,16 +204,19 @@ void AZScrollStepOneScreen(benchmark::State& state) {
     Umgebung& u = umgebung();
     ui::ViewNavigator* nav = u.neuerNavigator();
     ViewsInGruppe* s = zeige(nav);
+    settle();
     ui::List* liste = s->angezeigteListe;
     const double schritt = liste->actualHeight();
     double pos = 0;
+    const int gemalt = malzaehler().anzahl;
     for (auto _ : state) {
         pos += schritt;
         if (pos > liste->maxVerticalScrollPosition()) pos = 0;
         liste->setVerticalScrollPosition(pos);
-        settle();
+        frame();
         benchmark::DoNotOptimize(liste->firstIndexInView());
     }
+    pruefeGemalt(state, gemalt);
     delete nav;
     settle();
 }
@@ -190,6 +232,7 @@ BENCHMARK(AZScrollStepOneScreen)->Unit(benchmark::kMillisecond)->Repetitions(7)-
 int main(int argc, char** argv) {
     qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);
+    app.installEventFilter(&malzaehler());
     benchmark::Initialize(&argc, argv);
     benchmark::RunSpecifiedBenchmarks();
     benchmark::Shutdown();
