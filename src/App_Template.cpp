@@ -96,13 +96,13 @@ App_Template::App_Template(const std::filesystem::path& speicherOrdner, AppDiens
     if (const auto sheet = ui::StyleSheet::load(styleSheetText()); !sheet)
         qWarning("the app's style sheet was not applied: %s", qPrintable(sheet.error));
 
-    // 1. Every size is given for 320 dpi; the platform scales by the
-    //    device's density (and, on the desktop, by the window's scale).
+    // Every size is given for 320 dpi; the platform scales by the
+    // device's density (and, on the desktop, by the window's scale).
     ui::Density::setDeviceDpi(dienste_.geraet.screenDPI() * dienste_.fensterMassstab);
-    // 2. Keep the navigators' state across runs.
+    // Keep the navigators' state across runs.
     setStateStore(persistenzManager);
     setPersistNavigatorState(true);
-    // 3. The seven navigators.
+    // The seven navigators.
     for (const Tab& t : tabs) {
         auto* nav = new ui::ViewNavigator(this);
         nav->setObjectName(QString::fromUtf8(t.name));
@@ -112,7 +112,7 @@ App_Template::App_Template(const std::filesystem::path& speicherOrdner, AppDiens
         this->*(t.feld) = nav;
         addNavigator(nav);
     }
-    // 4. The frame's events.
+    // The frame's events.
     connect(this, &ui::TabbedViewNavigatorApplication::initialize, this, &App_Template::initializeHandler);
     connect(this, &ui::TabbedViewNavigatorApplication::creationComplete, this, &App_Template::creationCompleteHandler);
 }
@@ -133,20 +133,20 @@ std::string App_Template::geraeteKlasseFuer(double diagonaleZoll) {
 }
 
 void App_Template::initializeHandler() {
-    // 1. The system language; saved with the device class below.
+    // The system language; saved with the device class below.
     MetadatenHandler::setzeSystemSprache(persistenzManager, dienste_.geraet.languageCode());
-    // 2. and 3. The diagonal and the class.
+    // The screen diagonal gives the device class.
     const double diagonale = bildschirmDiagonale(dienste_.geraet.screenResolutionX(),
                                                  dienste_.geraet.screenResolutionY(), dienste_.geraet.screenDPI());
     geraeteKlasse_ = geraeteKlasseFuer(diagonale);
-    // 4. Store it (and save everything set before).
+    // Store the class (and save everything set before).
     designHandler.speicherGeraeteklasse(persistenzManager, geraeteKlasse_);
-    // 5. The fifteen style settings, in table order.
+    // The fifteen style settings, in table order.
     const bool tablet = geraeteKlasse_ == "tablet";
     auto& styles = ui::StyleManager::instance();
     for (const StilEintrag& s : stilTabelle())
         styles.setStyle(QString::fromUtf8(s.selektor), QString::fromUtf8(s.eigenschaft), tablet ? s.tablet : s.telefon);
-    // 6. The first screens' data, each a new record.
+    // The first screens' data, each a new record.
     View1->setFirstViewData(einFeld("ViewID", "Startseite"));
     View2->setFirstViewData(einFeld("ViewGruppeID", "Kategorien"));
     View22->setFirstViewData(einFeld("ViewGruppeID", "AlleBeschwerden"));
@@ -159,16 +159,16 @@ void App_Template::initializeHandler() {
 // ---- the top strip, the banner and the interstitials
 
 void App_Template::creationCompleteHandler() {
-    // 1. and 2. A strip of 2 % of the host's height stays free at the top.
+    // A strip of 2 % of the host's height stays free at the top.
     const double luecke = hostHeight() * 0.02;
     const int lueckePx = static_cast<int>(std::lround(luecke));
     const int hoehe = frameHeight();
     setFrameY(lueckePx);
     setFrameHeight(hoehe - lueckePx);
-    // 3. No ads in the full edition.
+    // No ads in the full edition.
     if (!MetadatenHandler::istMitWerbung(einstellungen_)) return;
     AdService& werbung = dienste_.werbung;
-    // 4. and 5.
+    // Start the ad service; a banner in the top strip and a cached interstitial on Android and iOS.
     werbung.initialise();
     const OperatingSystem os = dienste_.geraet.operatingSystem();
     if (os == OperatingSystem::Android) {
@@ -178,7 +178,7 @@ void App_Template::creationCompleteHandler() {
         werbung.showBanner(iosBannerID, BannerSize::Smart, AdPosition::TopCenter, luecke);
         werbung.cacheInterstitial(iosInterstitialID);
     }
-    // 6. and 7., on every system.
+    // On every system: a received banner adjusts the frame; the interstitial timer starts.
     werbung.addEventListener(AdEventType::BannerReceived, this, [this](const AdEvent& e) { onReceiveAd(e); });
     starteInterstitialTimer(timerWarteintervall);
 }

@@ -2,8 +2,10 @@
 
 #include <QLineEdit>
 #include <QPlainTextEdit>
+#include <QScroller>
 #include <QSignalSpy>
 #include <QTest>
+#include <QWindow>
 
 using namespace fm::ui;
 using fm::ui::test::UiTest;
@@ -204,6 +206,62 @@ TEST_F(Controls, SpinnerListChangesOnUserActionsOnly) {
     EXPECT_DOUBLE_EQ(list->styleNumber("fontSize"), 35);
     list->setItems({});
     EXPECT_EQ(list->selectedIndex(), -1);
+}
+
+// Drags a spinner list by dy pixels in steps; pauses before letting go unless flung.
+void dragSpinner(SpinnerList* list, int dy, bool fling) {
+    QWindow* win = list->window()->windowHandle();
+    const QPoint start = list->mapTo(list->window(), QPoint(list->width() / 2, list->height() / 2));
+    QTest::mousePress(win, Qt::LeftButton, {}, start);
+    const int steps = 12;
+    for (int i = 1; i <= steps; ++i) {
+        QTest::mouseMove(win, start + QPoint(0, dy * i / steps), 15);
+        QTest::qWait(15);
+    }
+    if (!fling) QTest::qWait(400);
+    QTest::mouseRelease(win, Qt::LeftButton, {}, start + QPoint(0, dy), 15);
+    EXPECT_TRUE(QTest::qWaitFor([&] { return QScroller::scroller(list)->state() == QScroller::Inactive; }, 5000)) << "the motion settles";
+    QTest::qWait(50);
+}
+
+TEST_F(Controls, SpinnerListDragAndFlingEndOnARowAndReportItOnce) {
+    SpinnerListContainer box;
+    auto* list = new SpinnerList;
+    QStringList items;
+    for (int i = 0; i < 40; ++i) items << QString::number(i);
+    list->setItems(items);
+    list->setRowHeight(40);
+    list->setSelectedIndex(10);
+    list->setExplicitHeight(200);
+    box.addList(list);
+    box.resize(200, 420);
+    box.show();
+    settle();
+    QSignalSpy spy(list, &SpinnerList::changed);
+    // Upwards by three rows and a little, held before letting go: three rows on.
+    dragSpinner(list, -130, false);
+    ASSERT_EQ(QScroller::scroller(list)->state(), QScroller::Inactive);
+    ASSERT_EQ(spy.count(), 1);
+    EXPECT_EQ(spy.at(0).at(0).toInt(), list->selectedIndex());
+    EXPECT_EQ(list->selectedIndex(), 13);
+    // A fling runs on and still ends on a row, reported once.
+    spy.clear();
+    const int before = list->selectedIndex();
+    dragSpinner(list, 150, true);
+    ASSERT_EQ(spy.count(), 1);
+    EXPECT_EQ(spy.at(0).at(0).toInt(), list->selectedIndex());
+    EXPECT_LT(list->selectedIndex(), before - 4) << "a fling runs past the dragged rows";
+    EXPECT_GE(list->selectedIndex(), 0);
+    settle();
+    EXPECT_EQ(spy.count(), 1);
+    // A wrapping list runs on past its first row.
+    list->setWrapSelection(true);
+    list->setSelectedIndex(1);
+    spy.clear();
+    dragSpinner(list, 130, false);
+    ASSERT_EQ(spy.count(), 1);
+    EXPECT_EQ(list->selectedIndex(), 38);
+    box.hide();
 }
 
 TEST_F(Controls, DateSpinnerNamesTheMonthsInGermanWhateverTheMachine) {

@@ -84,6 +84,54 @@ TEST_F(Rendering, LabelWrapsAndGrowsWhenNarrow) {
     EXPECT_TRUE(l->displayedText().endsWith("..."));
 }
 
+// A label measures its text as the painter lays it out when drawing it: the same lines
+// at every width, and one line as wide as the text.
+struct MeasureCase {
+    const char* text;
+    double fontSize;
+};
+
+class LabelMeasure : public UiTest, public ::testing::WithParamInterface<MeasureCase> {};
+
+TEST_P(LabelMeasure, AgreesWithThePaintersTextLayout) {
+    const MeasureCase& c = GetParam();
+    Label l(QString::fromUtf8(c.text));
+    l.setStyle("fontSize", c.fontSize);
+    settle();
+    const QFontMetricsF fm(l.styleFont());
+    double natural = 0;
+    for (const QString& p : l.text().split('\n')) natural = std::max(natural, fm.horizontalAdvance(p));
+    EXPECT_DOUBLE_EQ(l.preferredWidth(), std::ceil(natural + 0.5));
+    // Measured at a width first, then on one line.
+    for (double w : {9.0, 95.5, 233.0}) {
+        Label atWidth(l.text());
+        atWidth.setStyle("fontSize", c.fontSize);
+        const double painted = fm.boundingRect(QRectF(0, 0, w, 1e7), Qt::TextWordWrap, l.text()).height();
+        EXPECT_DOUBLE_EQ(atWidth.preferredHeightForWidth(w), std::max(painted, fm.height())) << "width " << w;
+        settle();
+        EXPECT_DOUBLE_EQ(atWidth.preferredWidth(), std::ceil(natural + 0.5)) << "width " << w;
+    }
+    for (double w : {17.0, 60.0, 95.5, 140.0, 233.0, 410.0, 1000.0}) {
+        const double painted = fm.boundingRect(QRectF(0, 0, w, 1e7), Qt::TextWordWrap, l.text()).height();
+        EXPECT_DOUBLE_EQ(l.preferredHeightForWidth(w), std::max(painted, fm.height())) << "width " << w;
+    }
+    l.setStyle("fontSize", c.fontSize + 7);  // a new font is measured anew
+    const QFontMetricsF bigger(l.styleFont());
+    EXPECT_DOUBLE_EQ(l.preferredHeightForWidth(140),
+                     std::max(bigger.boundingRect(QRectF(0, 0, 140, 1e7), Qt::TextWordWrap, l.text()).height(),
+                              bigger.height()));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Table, LabelMeasure,
+    ::testing::Values(MeasureCase{"Honig und Quark zu gleichen Teilen verrühren, dünn auftragen.", 24},
+                      MeasureCase{"Zwei Absätze:\nder zweite ist länger als der erste Absatz.", 30},
+                      MeasureCase{"Leerzeichen am Ende   ", 20}, MeasureCase{"Wagen\r\nRücklauf und\n\nLeerzeile", 26},
+                      MeasureCase{"Donaudampfschifffahrtsgesellschaftskapitän", 35}, MeasureCase{"", 24},
+                      MeasureCase{"Äpfel, Öl – und\u00a0geschützte\u00a0Leerzeichen", 18},
+                      MeasureCase{"a  b   c    d     e      f", 22}, MeasureCase{"Tab\tgetrennt\tund so", 24}),
+    [](const auto& i) { return "case" + std::to_string(i.index); });
+
 TEST_F(Rendering, LabelOwnPaddingsComeFromItsStyleClass) {
     StyleManager::instance().setStyle(".Inhalt_Label", "paddingTop", 45);
     StyleManager::instance().setStyle(".Inhalt_Label", "paddingLeft", 5);
@@ -93,6 +141,37 @@ TEST_F(Rendering, LabelOwnPaddingsComeFromItsStyleClass) {
     EXPECT_DOUBLE_EQ(padded.measuredHeight() - plain.measuredHeight(), 45);
     EXPECT_DOUBLE_EQ(padded.baselinePosition() - plain.baselinePosition(), 45);
     EXPECT_NEAR(padded.measuredWidth() - plain.measuredWidth(), 5, 0.01);
+}
+
+TEST_F(Rendering, ImagesShowTheirOwnPictureAtEverySize) {
+    auto plain = [](QColor c) {
+        QImage i(40, 20, QImage::Format_RGB32);
+        i.fill(c);
+        return i;
+    };
+    QImage red = plain(Qt::red);
+    HGroup g;
+    g.setGap(0);
+    g.setPaddings(0, 0, 0, 0);
+    auto* a = new Image;
+    auto* b = new Image;
+    a->setSource(red);
+    b->setSource(red);  // the same picture twice
+    for (Image* i : {a, b}) {
+        i->setExplicitSize(80, 40);
+        g.addElement(i);
+    }
+    QImage shot = renderToImage(&g, QSize(160, 40));
+    EXPECT_EQ(shot.pixelColor(40, 20), QColor(Qt::red));
+    EXPECT_EQ(shot.pixelColor(120, 20), QColor(Qt::red));
+    // Another picture of the same size, and the first one changed: each shows its own.
+    b->setSource(plain(Qt::blue));
+    red.fill(Qt::green);
+    a->setSource(red);
+    a->setExplicitSize(60, 30);
+    shot = renderToImage(&g, QSize(160, 40));
+    EXPECT_EQ(shot.pixelColor(30, 20), QColor(Qt::green));
+    EXPECT_EQ(shot.pixelColor(100, 20), QColor(Qt::blue));
 }
 
 // ---------------------------------------------------------------- density

@@ -1,8 +1,8 @@
-#include "ActionBar.h"
+#include "platform/ui/ActionBar.h"
 
-#include "Density.h"
-#include "Graphics.h"
-#include "Group.h"
+#include "platform/ui/Density.h"
+#include "platform/ui/Graphics.h"
+#include "platform/ui/Group.h"
 
 #include <QFontMetricsF>
 #include <QPainter>

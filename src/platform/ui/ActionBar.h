@@ -8,8 +8,8 @@
 // contents are present, e.g. "titleContentWithNavigationAndAction".
 // Skin: style skinClass (default "ActionBarSkinDefault").
 
-#include "Skin.h"
-#include "TextField.h"
+#include "platform/ui/Skin.h"
+#include "platform/ui/TextField.h"
 
 #include <QPointer>
 

@@ -3,7 +3,7 @@
 // size it is laid out at. Artwork classes are named factories, so skins can swap artwork by
 // class and ask whether the shown artwork is of a given class.
 
-#include "Component.h"
+#include "platform/ui/Component.h"
 
 #include <QByteArray>
 #include <functional>

@@ -1,7 +1,7 @@
-#include "Button.h"
+#include "platform/ui/Button.h"
 
-#include "ButtonSkins.h"
-#include "TextField.h"
+#include "platform/ui/ButtonSkins.h"
+#include "platform/ui/TextField.h"
 
 #include <QEvent>
 #include <QMouseEvent>

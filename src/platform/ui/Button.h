@@ -5,8 +5,8 @@
 // Skins: style skinClass (default "ButtonSkinDefault"); parts "labelDisplay" (TextField) and
 // "iconDisplay" (Image) are set by ButtonSkinBase from the button's label and icon.
 
-#include "Image.h"
-#include "Skin.h"
+#include "platform/ui/Image.h"
+#include "platform/ui/Skin.h"
 
 namespace fm::ui {
 

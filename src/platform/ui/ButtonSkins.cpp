@@ -1,7 +1,7 @@
-#include "ButtonSkins.h"
+#include "platform/ui/ButtonSkins.h"
 
-#include "Density.h"
-#include "Graphics.h"
+#include "platform/ui/Density.h"
+#include "platform/ui/Graphics.h"
 
 #include <QFontMetricsF>
 

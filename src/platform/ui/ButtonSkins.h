@@ -1,11 +1,11 @@
 #pragma once
 // Base skins for buttons, tabs and button bars, and the layer's plain default skins.
 
-#include "Artwork.h"
-#include "Button.h"
-#include "Group.h"
-#include "Skin.h"
-#include "TextField.h"
+#include "platform/ui/Artwork.h"
+#include "platform/ui/Button.h"
+#include "platform/ui/Group.h"
+#include "platform/ui/Skin.h"
+#include "platform/ui/TextField.h"
 
 #include <functional>
 

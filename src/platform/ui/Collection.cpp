@@ -1,4 +1,4 @@
-#include "Collection.h"
+#include "platform/ui/Collection.h"
 
 #include <algorithm>
 #include <numeric>

@@ -6,7 +6,7 @@
 // show) is the source order, or the sort order, with the entries the filter rejects left
 // out; the filter never changes that order.
 
-#include <platform/record/Record.h>
+#include "platform/record/Record.h"
 
 #include <QObject>
 #include <functional>

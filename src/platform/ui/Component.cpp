@@ -1,9 +1,9 @@
-#include "Component.h"
+#include "platform/ui/Component.h"
 
-#include "Density.h"
-#include "LayoutManager.h"
-#include "Style.h"
-#include "StyleSheet.h"
+#include "platform/ui/Density.h"
+#include "platform/ui/LayoutManager.h"
+#include "platform/ui/Style.h"
+#include "platform/ui/StyleSheet.h"
 
 #include <QChildEvent>
 #include <QMetaMethod>

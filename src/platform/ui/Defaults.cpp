@@ -1,11 +1,11 @@
 // The layer's default skins and style defaults.
 
-#include "ActionBar.h"
-#include "ButtonSkins.h"
-#include "Spinner.h"
-#include "Style.h"
-#include "TextInputs.h"
-#include "Ui.h"
+#include "platform/ui/ActionBar.h"
+#include "platform/ui/ButtonSkins.h"
+#include "platform/ui/Spinner.h"
+#include "platform/ui/Style.h"
+#include "platform/ui/TextInputs.h"
+#include "platform/ui/Ui.h"
 
 namespace fm::ui {
 

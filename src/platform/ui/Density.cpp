@@ -1,6 +1,6 @@
-#include "Density.h"
+#include "platform/ui/Density.h"
 
-#include "Style.h"
+#include "platform/ui/Style.h"
 
 #include <cmath>
 

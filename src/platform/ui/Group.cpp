@@ -1,6 +1,6 @@
-#include "Group.h"
+#include "platform/ui/Group.h"
 
-#include "Density.h"
+#include "platform/ui/Density.h"
 
 #include <QChildEvent>
 #include <QPainter>

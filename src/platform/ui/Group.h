@@ -2,8 +2,8 @@
 // Containers: Group (any layout), HGroup (row), VGroup (column); Shape, a drawn shape that
 // can clip a group as its mask.
 
-#include "Component.h"
-#include "Layouts.h"
+#include "platform/ui/Component.h"
+#include "platform/ui/Layouts.h"
 
 #include <QPainterPath>
 #include <QPointer>

@@ -1,25 +1,33 @@
-#include "Image.h"
+#include "platform/ui/Image.h"
 
-#include "Density.h"
+#include "platform/ui/Density.h"
 
 #include <QHash>
 #include <QPainter>
+#include <QPixmapCache>
 #include <QSvgRenderer>
 
 namespace fm::ui {
 
 namespace {
-// Parsed artwork of embedded SVGs (":/..." paths cannot change), shared by
-// every image that shows it: rows and buttons show the same few icons.
-std::shared_ptr<QSvgRenderer> svgRenderer(const QString& path) {
+// Parsed SVG documents by path. Embedded ones (":/..." cannot change) stay
+// parsed for the next screen; files only while an image shows them.
+std::shared_ptr<QSvgRenderer> svgFor(const QString& path) {
     static QHash<QString, std::shared_ptr<QSvgRenderer>> embedded;
-    const bool eingebettet = path.startsWith(QLatin1Char(':'));
-    if (eingebettet)
+    static QHash<QString, std::weak_ptr<QSvgRenderer>> parsed;
+    const bool isEmbedded = path.startsWith(QLatin1Char(':'));
+    if (isEmbedded) {
         if (auto it = embedded.constFind(path); it != embedded.constEnd()) return *it;
+    } else if (auto r = parsed.value(path).lock()) {
+        return r;
+    }
     auto r = std::make_shared<QSvgRenderer>(path);
     if (!r->isValid()) return nullptr;
     r->setAspectRatioMode(Qt::IgnoreAspectRatio);
-    if (eingebettet) embedded.insert(path, r);
+    if (isEmbedded)
+        embedded.insert(path, r);
+    else
+        parsed.insert(path, r);
     return r;
 }
 }  // namespace
@@ -31,21 +39,26 @@ void Image::setSource(const ImageSource& s) {
     m_source = s;
     m_image = QImage();
     m_svg.reset();
+    m_cacheKey.clear();
     m_sourceW = m_sourceH = 0;
     if (!s.image.isNull()) {
         m_image = s.image;
+        m_cacheKey = QStringLiteral("fm-image#") + QString::number(m_image.cacheKey());
     } else if (!s.path.isEmpty()) {
         const QString lower = s.path.toLower();
         if (lower.endsWith(QLatin1String(".svg")) || lower.endsWith(QLatin1String(".svgz"))) {
-            if (auto r = svgRenderer(s.path)) {
+            if (auto r = svgFor(s.path)) {
                 QSizeF sz = r->viewBoxF().size();
                 if (sz.isEmpty()) sz = r->defaultSize();
                 m_sourceW = sz.width();
                 m_sourceH = sz.height();
                 m_svg = std::move(r);
+                m_cacheKey = QStringLiteral("fm-svg:") + s.path;
             }
         } else {
             m_image.load(s.path);
+            // The file's pixels stand for its path only while they are the same.
+            if (!m_image.isNull()) m_cacheKey = QStringLiteral("fm-image#") + QString::number(m_image.cacheKey());
         }
     }
     if (!m_image.isNull()) {
@@ -90,10 +103,30 @@ void Image::paintEvent(QPaintEvent*) {
         target = QRectF(QPointF((area.width() - sz.width()) / 2, (area.height() - sz.height()) / 2), sz);
         p.setClipRect(area);
     }
-    if (m_svg)
-        m_svg->render(&p, target);
-    else
-        p.drawImage(target, m_image);
+    const QRect px = target.toAlignedRect();
+    if (px.isEmpty()) return;
+    p.drawPixmap(px.topLeft(), rendered(px.size()));
+}
+
+QPixmap Image::rendered(const QSize& px) const {
+    const QString key = m_cacheKey + QLatin1Char('@') + QString::number(px.width()) + QLatin1Char('x') +
+                        QString::number(px.height());
+    QPixmap pm;
+    if (QPixmapCache::find(key, &pm)) return pm;
+    QImage out(px, QImage::Format_ARGB32_Premultiplied);
+    out.fill(Qt::transparent);
+    {
+        QPainter p(&out);
+        p.setRenderHint(QPainter::SmoothPixmapTransform, true);
+        p.setRenderHint(QPainter::Antialiasing, true);
+        if (m_svg)
+            m_svg->render(&p, QRectF(QPointF(0, 0), QSizeF(px)));
+        else
+            p.drawImage(QRectF(QPointF(0, 0), QSizeF(px)), m_image);
+    }
+    pm = QPixmap::fromImage(std::move(out));
+    QPixmapCache::insert(key, pm);
+    return pm;
 }
 
 }  // namespace fm::ui

@@ -2,11 +2,13 @@
 // Picture: shows an image from a path (Qt resource ":/..." or file; raster or SVG) or a
 // QImage. Its measured size is the source's own size (one source pixel = one unit, as
 // artwork is made for the application density) times its scale; with keepAspectToWidth the
-// height follows the width it is laid out at.
+// height follows the width it is laid out at. It draws a pixmap of the picture at the shown
+// size, kept per source and size for all images; an SVG path is parsed once.
 
-#include "Component.h"
+#include "platform/ui/Component.h"
 
 #include <QImage>
+#include <QPixmap>
 #include <memory>
 
 class QSvgRenderer;
@@ -51,9 +53,12 @@ protected:
     void paintEvent(QPaintEvent*) override;
 
 private:
+    // The picture drawn at a size in pixels, kept per source and size for all images.
+    QPixmap rendered(const QSize& px) const;
     ImageSource m_source;
     QImage m_image;
-    std::shared_ptr<QSvgRenderer> m_svg;  // shared by every image of an embedded SVG
+    std::shared_ptr<QSvgRenderer> m_svg;   // parsed once per path for all images
+    QString m_cacheKey;                     // names the source in the pixmap cache
     double m_sourceW = 0, m_sourceH = 0;
     ScaleMode m_mode = ScaleMode::Letterbox;
     bool m_keepAspect = false;

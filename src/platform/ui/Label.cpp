@@ -1,11 +1,12 @@
-#include "Label.h"
+#include "platform/ui/Label.h"
 
-#include "Density.h"
-#include "TextField.h"
+#include "platform/ui/Density.h"
+#include "platform/ui/TextField.h"
 
 #include <QFontMetricsF>
 #include <QHash>
 #include <QPainter>
+#include <QTextLayout>
 
 namespace fm::ui {
 
@@ -44,61 +45,112 @@ void Label::setMaxDisplayedLines(int n) {
     invalidateDisplayList();
 }
 
-void Label::dropMeasurements() {
+void Label::dropMeasurements() const {
     m_heightForWidth.clear();
     m_naturalWidth = -1;
     m_naturalPx = -1;
 }
 
 void Label::styleChanged(const QString& prop) {
-    dropMeasurements();
+    // All styles (also a new scale): measure again. A single style keeps the measurements
+    // unless the font it gives differs (checked when measuring).
+    if (prop.isEmpty()) dropMeasurements();
     Component::styleChanged(prop);
+}
+
+void Label::checkFont() const {
+    const QFont font = styleFont();
+    if (font == m_measuredFont) return;
+    dropMeasurements();
+    m_measuredFont = font;
 }
 
 double Label::textHeightForWidth(double innerW) const {
     const double s = Density::scale();
     const double px = std::max(1.0, innerW * s);
+    checkFont();
     // One line and no text do not depend on the width.
     const qint64 key = (m_maxLines == 1 || m_text.isEmpty()) ? -1 : qint64(std::llround(px * 64));
     auto it = m_heightForWidth.constFind(key);
     if (it != m_heightForWidth.constEnd()) return *it;
     QFontMetricsF fm(styleFont());
     double h = fm.height();
-    // Text of one paragraph that fits takes one line: no text layout needed.
-    naturalTextWidth();
-    const bool fits = m_naturalPx >= 0 && px >= m_naturalPx;
-    if (key >= 0 && !fits) {
-        QRectF r = fm.boundingRect(QRectF(0, 0, px, 1e7), Qt::TextWordWrap, m_text);
-        h = std::max(r.height(), fm.height());
-        if (m_maxLines > 1) h = std::min(h, fm.lineSpacing() * m_maxLines);
+    if (key >= 0 && m_naturalWidth < 0 && brokenAtWidth(fm, px, &h)) {
+        // Measured with the width on one line in the same text layout.
+    } else {
+        // Text of one paragraph that fits takes one line: no text layout needed.
+        naturalTextWidth();
+        const bool fits = m_naturalPx >= 0 && px >= m_naturalPx;
+        if (key >= 0 && !fits) {
+            QRectF r = fm.boundingRect(QRectF(0, 0, px, 1e7), Qt::TextWordWrap, m_text);
+            h = std::max(r.height(), fm.height());
+        }
     }
+    if (key >= 0 && m_maxLines > 1) h = std::min(h, fm.lineSpacing() * m_maxLines);
     h /= s;
     m_heightForWidth.insert(key, h);
     return h;
 }
 
+// Text of one paragraph not yet measured: one text layout at px gives its lines, as the
+// painter breaks them (lines on whole pixels, a leading apart), and its width on one line
+// (the lines' widths with their trailing blanks). False, with nothing measured, for text
+// whose width that cannot give (tabs, blanks running past a line's end).
+bool Label::brokenAtWidth(const QFontMetricsF& fm, double px, double* height) const {
+    for (QChar ch : m_text)
+        if (ch == QLatin1Char('\n') || ch == QLatin1Char('\r') || ch == QLatin1Char('\t')) return false;
+    QTextLayout layout(m_text, styleFont());
+    QTextOption opt;
+    opt.setWrapMode(QTextOption::WordWrap);
+    opt.setFlags(QTextOption::IncludeTrailingSpaces);
+    layout.setTextOption(opt);
+    const double leading = fm.leading();
+    double y = -leading, natural = 0;
+    bool exact = true;
+    layout.beginLayout();
+    for (QTextLine line = layout.createLine(); line.isValid(); line = layout.createLine()) {
+        line.setLineWidth(px);
+        y = std::ceil(y + leading);
+        y += line.ascent() + line.descent();
+        const double w = line.naturalTextWidth();
+        const int end = line.textStart() + line.textLength();
+        if (end > line.textStart() && m_text.at(end - 1).isSpace() && w > px) exact = false;
+        natural += w;
+    }
+    layout.endLayout();
+    if (!exact) return false;
+    *height = std::max(y, fm.height());
+    setNatural(natural);
+    return true;
+}
+
+void Label::setNatural(double px) const {
+    m_naturalPx = px;
+    // A hair more than the text so that rounding never wraps a line that fits.
+    m_naturalWidth = std::ceil(px / Density::scale() + 0.5);
+}
+
 double Label::naturalTextWidth() const {
+    checkFont();
     if (m_naturalWidth >= 0) return m_naturalWidth;
     QFontMetricsF fm(styleFont());
-    const double s = Density::scale();
     double natural = 0;
     const QStringList paragraphs = m_text.split(QLatin1Char('\n'));
     for (const QString& line : paragraphs) natural = std::max(natural, fm.horizontalAdvance(line));
-    m_naturalPx = paragraphs.size() == 1 ? natural : -1;
-    natural /= s;
-    // A hair more than the text so that rounding never wraps a line that fits.
-    m_naturalWidth = std::ceil(natural + 0.5);
+    setNatural(natural);
+    if (paragraphs.size() != 1) m_naturalPx = -1;
     return m_naturalWidth;
 }
 
 void Label::measure() {
     const double pl = styleNumber(QStringLiteral("paddingLeft")), pr = styleNumber(QStringLiteral("paddingRight"));
     const double pt = styleNumber(QStringLiteral("paddingTop")), pb = styleNumber(QStringLiteral("paddingBottom"));
-    const double natural = naturalTextWidth();
-    setMeasuredWidth(pl + natural + pr);
-    const double inner = actualWidth() > 0 ? actualWidth() - pl - pr : natural;
+    // At a width already given the height comes first: it can measure the width on one
+    // line in the same pass.
+    const double inner = actualWidth() > 0 ? actualWidth() - pl - pr : naturalTextWidth();
     m_measuredForWidth = actualWidth() > 0 ? actualWidth() : -1;
     setMeasuredHeight(pt + textHeightForWidth(inner) + pb);
+    setMeasuredWidth(pl + naturalTextWidth() + pr);
     setMeasuredMinWidth(0);
     setMeasuredMinHeight(0);
 }

@@ -4,7 +4,9 @@
 // "underline" or setUnderline) and textAlign. It wraps onto more lines when its width is
 // too small, unless maxDisplayedLines is 1, in which case it is cut with "...".
 
-#include "Component.h"
+#include "platform/ui/Component.h"
+
+class QFontMetricsF;
 
 namespace fm::ui {
 
@@ -41,8 +43,12 @@ private:
     // limit or a style changes.
     double textHeightForWidth(double innerW) const;
     double naturalTextWidth() const;
-    void dropMeasurements();
+    bool brokenAtWidth(const QFontMetricsF& fm, double px, double* height) const;
+    void setNatural(double px) const;
+    void dropMeasurements() const;
+    void checkFont() const;   // drops the measurements when the font changed
     QString m_text;
+    mutable QFont m_measuredFont;
     mutable QHash<qint64, double> m_heightForWidth;
     mutable double m_naturalWidth = -1;   // units, rounded up
     mutable double m_naturalPx = -1;      // pixels, one paragraph only

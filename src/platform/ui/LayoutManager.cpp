@@ -1,7 +1,7 @@
-#include "LayoutManager.h"
+#include "platform/ui/LayoutManager.h"
 
-#include "Component.h"
-#include "Style.h"
+#include "platform/ui/Component.h"
+#include "platform/ui/Style.h"
 
 #include <QCoreApplication>
 #include <QEvent>

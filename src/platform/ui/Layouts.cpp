@@ -1,8 +1,8 @@
-#include "Layouts.h"
+#include "platform/ui/Layouts.h"
 
-#include "Component.h"
-#include "Density.h"
-#include "Group.h"
+#include "platform/ui/Component.h"
+#include "platform/ui/Density.h"
+#include "platform/ui/Group.h"
 
 #include <algorithm>
 #include <cmath>

@@ -1,4 +1,4 @@
-#include "Line.h"
+#include "platform/ui/Line.h"
 
 #include <QPainter>
 

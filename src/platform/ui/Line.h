@@ -2,7 +2,7 @@
 // A straight line with a stroke weight (units) and colour: horizontal across the laid-out
 // width (measured height = weight) or vertical (measured width = weight).
 
-#include "Component.h"
+#include "platform/ui/Component.h"
 
 namespace fm::ui {
 

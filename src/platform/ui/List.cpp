@@ -1,8 +1,8 @@
-#include "List.h"
+#include "platform/ui/List.h"
 
-#include "Density.h"
-#include "LayoutManager.h"
-#include "Scroller.h"
+#include "platform/ui/Density.h"
+#include "platform/ui/LayoutManager.h"
+#include "platform/ui/Scroller.h"
 
 #include <QWheelEvent>
 #include <algorithm>

@@ -1,6 +1,6 @@
-#include "Render.h"
+#include "platform/ui/Render.h"
 
-#include "LayoutManager.h"
+#include "platform/ui/LayoutManager.h"
 
 #include <QPainter>
 #include <QWidget>

@@ -1,6 +1,6 @@
-#include "Scroller.h"
+#include "platform/ui/Scroller.h"
 
-#include "Density.h"
+#include "platform/ui/Density.h"
 
 #include <QScrollEvent>
 #include <QScrollPrepareEvent>

@@ -1,6 +1,6 @@
-#include "Skin.h"
+#include "platform/ui/Skin.h"
 
-#include "Style.h"
+#include "platform/ui/Style.h"
 
 #include <QEvent>
 #include <QHash>

@@ -14,7 +14,7 @@
 // invalidateSize / invalidateDisplayList / invalidateProperties coalesce into one pass
 // before the next paint.
 
-#include "Component.h"
+#include "platform/ui/Component.h"
 
 #include <QPointer>
 #include <functional>

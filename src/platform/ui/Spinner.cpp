@@ -1,13 +1,16 @@
-#include "Spinner.h"
+#include "platform/ui/Spinner.h"
 
-#include "Density.h"
-#include "Graphics.h"
-#include "Group.h"
+#include "platform/ui/Density.h"
+#include "platform/ui/Graphics.h"
+#include "platform/ui/Group.h"
 
 #include <QFontMetricsF>
 #include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPainter>
+#include <QScrollEvent>
+#include <QScrollPrepareEvent>
+#include <QScroller>
 #include <QWheelEvent>
 #include <cmath>
 
@@ -15,12 +18,79 @@ namespace fm::ui {
 
 // ---------------------------------------------------------------- SpinnerList
 
+namespace {
+// Rows on each side of the selection that a fling of a wrapping list can run through.
+constexpr int kWrapTurns = 1000;
+}  // namespace
+
 SpinnerList::SpinnerList(QWidget* parent) : Component(parent) {
     setProperty("fmOwnsDrag", true);
     setFocusPolicy(Qt::ClickFocus);
+    QScroller::grabGesture(this, QScroller::LeftMouseButtonGesture);
+    QScroller* sc = QScroller::scroller(this);
+    QScrollerProperties p = sc->scrollerProperties();
+    p.setScrollMetric(QScrollerProperties::VerticalOvershootPolicy, QVariant::fromValue(QScrollerProperties::OvershootAlwaysOff));
+    p.setScrollMetric(QScrollerProperties::HorizontalOvershootPolicy, QVariant::fromValue(QScrollerProperties::OvershootAlwaysOff));
+    // Taps reach the list at once (a tap on a neighbour row selects it).
+    p.setScrollMetric(QScrollerProperties::MousePressEventDelay, 0.0);
+    sc->setScrollerProperties(p);
+}
+
+bool SpinnerList::event(QEvent* e) {
+    if (e->type() == QEvent::ScrollPrepare) {
+        scrollPrepare(static_cast<QScrollPrepareEvent*>(e));
+        return true;
+    }
+    if (e->type() == QEvent::Scroll) {
+        auto* se = static_cast<QScrollEvent*>(e);
+        scrollTo(se->contentPos().y(), se->scrollState() == QScrollEvent::ScrollFinished);
+        return true;
+    }
+    return Component::event(e);
+}
+
+void SpinnerList::scrollPrepare(QScrollPrepareEvent* e) {
+    const double rh = rowHeight() * Density::scale();
+    if (count() < 2 || rh <= 0) {
+        e->ignore();
+        return;
+    }
+    m_scrollOrigin = m_wrap ? m_selected - kWrapTurns * count() : 0;
+    const int last = m_wrap ? m_selected + kWrapTurns * count() : count() - 1;
+    e->setViewportSize(QSizeF(size()));
+    e->setContentPosRange(QRectF(0, 0, 0, (last - m_scrollOrigin) * rh));
+    e->setContentPos(QPointF(0, (m_selected - m_scrollOrigin) * rh));
+    QScroller::scroller(this)->setSnapPositionsY(0, rh);
+    e->accept();
+}
+
+void SpinnerList::scrollTo(double pos, bool finished) {
+    const double rh = rowHeight() * Density::scale();
+    if (!finished) {
+        // A press on the list also prepares a scroll: it is no tap once the content moves.
+        if (m_scrolling || std::abs(pos - (m_selected - m_scrollOrigin) * rh) > 0.5) {
+            m_scrolling = true;
+            m_pressedInside = false;
+        }
+        m_scrollPos = pos;
+        update();
+        return;
+    }
+    const bool moved = m_scrolling;
+    m_scrolling = false;
+    if (moved && rh > 0) userSelect(m_scrollOrigin + int(std::lround(pos / rh)));
+    update();
+}
+
+void SpinnerList::stopScrolling() {
+    if (!m_scrolling) return;
+    m_scrolling = false;   // the motion no longer selects
+    QScroller::scroller(this)->stop();
+    update();
 }
 
 void SpinnerList::setItems(const QStringList& labels) {
+    stopScrolling();
     m_items = labels;
     if (m_items.isEmpty())
         m_selected = -1;
@@ -31,6 +101,7 @@ void SpinnerList::setItems(const QStringList& labels) {
 }
 
 void SpinnerList::setSelectedIndex(int i) {
+    stopScrolling();
     if (m_items.isEmpty())
         m_selected = -1;
     else
@@ -72,6 +143,7 @@ int SpinnerList::wrapIndex(int i) const {
 }
 
 void SpinnerList::userSelect(int i) {
+    stopScrolling();
     i = wrapIndex(i);
     if (i < 0 || i == m_selected) {
         update();
@@ -92,13 +164,17 @@ void SpinnerList::paintEvent(QPaintEvent*) {
     const double rh = rowHeight() * s;
     const double mid = height() / 2.0;
     const int range = int(std::ceil(height() / rh / 2)) + 2;
+    // The row in the middle, between two rows while the content moves.
+    const double current = m_scrolling ? m_scrollOrigin + m_scrollPos / rh : m_selected;
+    const int base = int(std::lround(current));
     for (int k = -range; k <= range; ++k) {
-        int idx = m_selected + k;
+        const int row = base + k;
+        int idx = row;
         if (m_wrap)
             idx = wrapIndex(idx);
         else if (idx < 0 || idx >= count())
             continue;
-        const double y = mid + k * rh + m_dragOffset * s - rh / 2;
+        const double y = mid + (row - current) * rh - rh / 2;
         const double dist = std::abs((y + rh / 2 - mid) / rh);
         QColor cc = c;
         cc.setAlphaF(float(std::clamp(1.0 - dist * 0.3, 0.25, 1.0)));
@@ -113,29 +189,10 @@ void SpinnerList::mousePressEvent(QMouseEvent* e) {
         return;
     }
     m_pressedInside = true;
-    m_dragging = false;
-    m_pressPos = e->position();
-    m_dragOffset = 0;
     e->accept();
 }
 
-void SpinnerList::mouseMoveEvent(QMouseEvent* e) {
-    if (!m_pressedInside) {
-        e->ignore();
-        return;
-    }
-    const double dy = (e->position().y() - m_pressPos.y()) / Density::scale();
-    if (!m_dragging && std::abs(dy) > 8) m_dragging = true;
-    if (m_dragging) {
-        const double rh = rowHeight();
-        double off = dy;
-        if (!m_wrap && count() > 0) off = std::clamp(off, -(count() - 1 - m_selected) * rh, m_selected * rh);
-        m_dragOffset = off;
-        update();
-    }
-    e->accept();
-}
-
+// A tap on a neighbour row selects it; a drag is left to the scroller.
 void SpinnerList::mouseReleaseEvent(QMouseEvent* e) {
     if (!m_pressedInside) {
         e->ignore();
@@ -143,17 +200,9 @@ void SpinnerList::mouseReleaseEvent(QMouseEvent* e) {
     }
     m_pressedInside = false;
     e->accept();
-    const double rh = rowHeight();
-    if (m_dragging) {
-        m_dragging = false;
-        const int steps = int(std::lround(m_dragOffset / rh));
-        m_dragOffset = 0;
-        userSelect(m_selected - steps);
-        return;
-    }
-    if (!rect().contains(e->position().toPoint())) return;
+    if (m_scrolling || !rect().contains(e->position().toPoint())) return;
     const double y = e->position().y() / Density::scale();
-    const int k = int(std::lround((y - actualHeight() / 2) / rh));
+    const int k = int(std::lround((y - actualHeight() / 2) / rowHeight()));
     if (k != 0) userSelect(m_selected + k);
 }
 

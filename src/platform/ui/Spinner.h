@@ -1,16 +1,19 @@
 #pragma once
-// Spinner lists: a column of entries with the selected entry in the middle; drag, wheel,
+// Spinner lists: a column of entries with the selected entry in the middle; drag and fling
+// (QScroller, ending on a row: the selection changes when the motion settles), wheel,
 // arrow keys or a tap on a neighbour entry change the selection. SpinnerListContainer
 // frames one or more lists; its skin (style skinClass, default
 // "SpinnerListContainerSkinDefault") provides the part "contentGroup" into which the
 // container puts its lists, and draws the selection band. DateSpinner: day, month and year
 // lists in a container.
 
-#include "Skin.h"
+#include "platform/ui/Skin.h"
 
 #include <QDate>
 #include <QLocale>
 #include <QPointer>
+
+class QScrollPrepareEvent;
 
 namespace fm::ui {
 
@@ -41,10 +44,10 @@ signals:
     void changed(int index);   // the user changed the selection
 
 protected:
+    bool event(QEvent* e) override;
     void measure() override;
     void paintEvent(QPaintEvent*) override;
     void mousePressEvent(QMouseEvent* e) override;
-    void mouseMoveEvent(QMouseEvent* e) override;
     void mouseReleaseEvent(QMouseEvent* e) override;
     void wheelEvent(QWheelEvent* e) override;
     void keyPressEvent(QKeyEvent* e) override;
@@ -52,13 +55,19 @@ protected:
 private:
     void userSelect(int i);
     int wrapIndex(int i) const;
+    void stopScrolling();
+    // Drag and fling (QScroller, snapping to rows): the content position in pixels, row r
+    // at (r - m_scrollOrigin) * row height; the selection follows when the motion ends.
+    void scrollPrepare(QScrollPrepareEvent* e);
+    void scrollTo(double pos, bool finished);
     QStringList m_items;
     int m_selected = -1;
     int m_rows = 5;
     double m_rowHeight = NaN;
-    double m_dragOffset = 0;   // units, while dragging
-    bool m_dragging = false, m_pressedInside = false;
-    QPointF m_pressPos;
+    bool m_scrolling = false;
+    double m_scrollPos = 0;     // pixels, while scrolling
+    int m_scrollOrigin = 0;     // row at position 0
+    bool m_pressedInside = false;
     bool m_wrap = false;
 };
 

@@ -1,7 +1,7 @@
-#include "Style.h"
+#include "platform/ui/Style.h"
 
-#include "Component.h"
-#include "Ui.h"
+#include "platform/ui/Component.h"
+#include "platform/ui/Ui.h"
 
 #include <QRegularExpression>
 #include <algorithm>

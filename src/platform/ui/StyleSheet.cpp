@@ -1,6 +1,6 @@
-#include "StyleSheet.h"
+#include "platform/ui/StyleSheet.h"
 
-#include "Style.h"
+#include "platform/ui/Style.h"
 
 #include <QFile>
 #include <QFontDatabase>

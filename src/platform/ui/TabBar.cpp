@@ -1,4 +1,4 @@
-#include "TabBar.h"
+#include "platform/ui/TabBar.h"
 
 namespace fm::ui {
 

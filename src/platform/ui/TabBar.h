@@ -4,8 +4,8 @@
 // tab selects it and emits changed(index); setSelectedIndex selects without that signal.
 // Skin: style skinClass (default "TabBarSkinDefault").
 
-#include "ButtonSkins.h"
-#include "Image.h"
+#include "platform/ui/ButtonSkins.h"
+#include "platform/ui/Image.h"
 
 #include <vector>
 

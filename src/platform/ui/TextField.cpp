@@ -1,6 +1,6 @@
-#include "TextField.h"
+#include "platform/ui/TextField.h"
 
-#include "Density.h"
+#include "platform/ui/Density.h"
 
 #include <QFontMetricsF>
 #include <QPainter>

@@ -3,7 +3,7 @@
 // styles and the colour of a named style ("color" by default, e.g. "textShadowColor" for a
 // shadow copy), can be cut to fit its width, and signals each time its text is set.
 
-#include "Component.h"
+#include "platform/ui/Component.h"
 
 namespace fm::ui {
 

@@ -1,7 +1,7 @@
-#include "TextInputs.h"
+#include "platform/ui/TextInputs.h"
 
-#include "Density.h"
-#include "Graphics.h"
+#include "platform/ui/Density.h"
+#include "platform/ui/Graphics.h"
 
 #include <QCoreApplication>
 #include <QFontMetricsF>

@@ -5,7 +5,7 @@
 // widget (textDisplay()); the skin paints the background and places the editor.
 // Skins: style skinClass (default "TextAreaSkinDefault"), based on TextAreaSkinBase.
 
-#include "Skin.h"
+#include "platform/ui/Skin.h"
 
 class QLineEdit;
 class QPlainTextEdit;

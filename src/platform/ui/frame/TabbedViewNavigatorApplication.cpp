@@ -25,13 +25,13 @@ TabbedViewNavigatorApplication::TabbedViewNavigatorApplication(QWidget* host) : 
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
     layout->setSpacing(0);
-    stack_ = new QStackedWidget(this);
-    stack_->setObjectName(QStringLiteral("tabContent"));
-    layout->addWidget(stack_, 1);
-    tabBar_ = new TabBar(this);
-    tabBar_->setObjectName(QStringLiteral("tabBar"));
-    layout->addWidget(tabBar_);
-    connect(tabBar_, &TabBar::changed, this, &TabbedViewNavigatorApplication::setSelectedIndex);
+    m_stack = new QStackedWidget(this);
+    m_stack->setObjectName(QStringLiteral("tabContent"));
+    layout->addWidget(m_stack, 1);
+    m_tabBar = new TabBar(this);
+    m_tabBar->setObjectName(QStringLiteral("tabBar"));
+    layout->addWidget(m_tabBar);
+    connect(m_tabBar, &TabBar::changed, this, &TabbedViewNavigatorApplication::setSelectedIndex);
 
     if (host) {
         host->installEventFilter(this);
@@ -48,16 +48,16 @@ TabbedViewNavigatorApplication::TabbedViewNavigatorApplication(QWidget* host) : 
 TabbedViewNavigatorApplication::~TabbedViewNavigatorApplication() = default;
 
 void TabbedViewNavigatorApplication::setScreenContext(const ScreenContext* context) {
-    context_ = context;
-    for (auto* nav : navigators_) nav->setScreenContext(context);
+    m_context = context;
+    for (auto* nav : m_navigators) nav->setScreenContext(context);
 }
 
 void TabbedViewNavigatorApplication::addNavigator(ViewNavigator* navigator) {
-    if (!navigator || navigators_.contains(navigator)) return;
-    navigator->setViewRegistry(&viewRegistry_);
-    navigator->setScreenContext(context_);
-    navigators_.append(navigator);
-    stack_->addWidget(navigator);
+    if (!navigator || m_navigators.contains(navigator)) return;
+    navigator->setViewRegistry(&m_viewRegistry);
+    navigator->setScreenContext(m_context);
+    m_navigators.append(navigator);
+    m_stack->addWidget(navigator);
     connect(navigator, &ViewNavigator::labelChanged, this, &TabbedViewNavigatorApplication::updateTabBar);
     connect(navigator, &ViewNavigator::tabBarVisibleChanged, this, [this, navigator](bool) {
         if (navigator == selectedNavigator()) updateTabBar();
@@ -66,22 +66,22 @@ void TabbedViewNavigatorApplication::addNavigator(ViewNavigator* navigator) {
 }
 
 ViewNavigator* TabbedViewNavigatorApplication::selectedNavigator() const {
-    if (selectedIndex_ < 0 || selectedIndex_ >= navigators_.size()) return nullptr;
-    return navigators_[selectedIndex_];
+    if (m_selectedIndex < 0 || m_selectedIndex >= m_navigators.size()) return nullptr;
+    return m_navigators[m_selectedIndex];
 }
 
 void TabbedViewNavigatorApplication::setSelectedIndex(int index) {
-    if (index < 0 || index >= navigators_.size()) return;
-    if (index == selectedIndex_ && (!started_ || (selectedNavigator() && selectedNavigator()->isActive()))) return;
+    if (index < 0 || index >= m_navigators.size()) return;
+    if (index == m_selectedIndex && (!m_started || (selectedNavigator() && selectedNavigator()->isActive()))) return;
     ViewNavigator* old = selectedNavigator();
-    selectedIndex_ = index;
-    if (!started_) {
+    m_selectedIndex = index;
+    if (!m_started) {
         updateTabBar();
         return;
     }
-    if (old && old != navigators_[index]) old->deactivate();
-    stack_->setCurrentWidget(navigators_[index]);
-    navigators_[index]->activate();
+    if (old && old != m_navigators[index]) old->deactivate();
+    m_stack->setCurrentWidget(m_navigators[index]);
+    m_navigators[index]->activate();
     updateTabBar();
     emit selectedIndexChanged(index);
 }
@@ -94,29 +94,29 @@ bool TabbedViewNavigatorApplication::isTabBarVisible() const {
 
 void TabbedViewNavigatorApplication::updateTabBar() {
     std::vector<TabItem> tabs;
-    for (auto* nav : navigators_)
+    for (auto* nav : m_navigators)
         tabs.push_back({nav->label(), ImageSource(nav->iconSource()), QStringLiteral("tab_") + nav->objectName()});
-    if (tabs.size() != tabBar_->tabs().size()) {
-        tabBar_->setTabs(tabs);
+    if (tabs.size() != m_tabBar->tabs().size()) {
+        m_tabBar->setTabs(tabs);
     } else {
         for (int i = 0; i < int(tabs.size()); ++i) {
-            tabBar_->setTabLabel(i, tabs[i].label);
-            tabBar_->setTabIcon(i, tabs[i].icon);
+            m_tabBar->setTabLabel(i, tabs[i].label);
+            m_tabBar->setTabIcon(i, tabs[i].icon);
         }
     }
-    tabBar_->setSelectedIndex(selectedIndex_);
-    tabBar_->setVisible(isTabBarVisible());
+    m_tabBar->setSelectedIndex(m_selectedIndex);
+    m_tabBar->setVisible(isTabBarVisible());
 }
 
 void TabbedViewNavigatorApplication::start() {
-    if (started_ || starting_) return;
-    starting_ = true;
+    if (m_started || m_starting) return;
+    m_starting = true;
     emit initialize();
-    if (persist_) restoreNavigatorState();
-    started_ = true;
-    starting_ = false;
+    if (m_persist) restoreNavigatorState();
+    m_started = true;
+    m_starting = false;
     if (ViewNavigator* nav = selectedNavigator()) {
-        stack_->setCurrentWidget(nav);
+        m_stack->setCurrentWidget(nav);
         nav->activate();
     }
     updateTabBar();
@@ -132,7 +132,7 @@ void TabbedViewNavigatorApplication::showEvent(QShowEvent* event) {
 
 Record TabbedViewNavigatorApplication::navigatorState() const {
     RecordList navs;
-    for (auto* nav : navigators_) {
+    for (auto* nav : m_navigators) {
         RecordList stack;
         for (const auto& e : nav->stack()) {
             Record entry;
@@ -147,7 +147,7 @@ Record TabbedViewNavigatorApplication::navigatorState() const {
     }
     Record state;
     setzeFeld(state, "version", stateVersion);
-    setzeFeld(state, "selectedIndex", selectedIndex_);
+    setzeFeld(state, "selectedIndex", m_selectedIndex);
     setzeFeld(state, "navigators", std::move(navs));
     return state;
 }
@@ -155,16 +155,16 @@ Record TabbedViewNavigatorApplication::navigatorState() const {
 bool TabbedViewNavigatorApplication::saveNavigatorState() {
     // Before the start the navigators do not have their first screens' data
     // yet; writing them then would replace a good state with empty screens.
-    if (!persist_ || !store_ || !started_) return false;
-    store_->setProperty(navigatorStateKey, navigatorState());
-    return store_->save();
+    if (!m_persist || !m_store || !m_started) return false;
+    m_store->setProperty(navigatorStateKey, navigatorState());
+    return m_store->save();
 }
 
 // Reads the state back. Every part is checked before it is used; a
 // navigator whose persisted stack does not fit keeps its first screen.
 bool TabbedViewNavigatorApplication::restoreNavigatorState() {
-    if (!store_) return false;
-    const Value stored = store_->getProperty(navigatorStateKey);
+    if (!m_store) return false;
+    const Value stored = m_store->getProperty(navigatorStateKey);
     const Record* state = stored.record();
     if (!state) return false;
     auto field = [](const Record& r, std::string_view name) -> const Value* {
@@ -181,7 +181,7 @@ bool TabbedViewNavigatorApplication::restoreNavigatorState() {
     for (const Record& n : *navs) {
         const QString name = QString::fromStdString(feld(n, "name"));
         ViewNavigator* nav = nullptr;
-        for (auto* candidate : navigators_)
+        for (auto* candidate : m_navigators)
             if (!name.isEmpty() && candidate->objectName() == name) nav = candidate;
         if (!nav) continue;
         const Value* stackValue = field(n, "stack");
@@ -197,7 +197,7 @@ bool TabbedViewNavigatorApplication::restoreNavigatorState() {
                 break;
             }
             const QString typeName = QString::fromStdString(*type->text());
-            if (!viewRegistry_.contains(typeName)) {
+            if (!m_viewRegistry.contains(typeName)) {
                 ok = false;
                 break;
             }
@@ -207,7 +207,7 @@ bool TabbedViewNavigatorApplication::restoreNavigatorState() {
     }
     if (const Value* sel = field(*state, "selectedIndex"); sel && sel->number()) {
         const double d = *sel->number();
-        if (d >= 0 && d < navigators_.size() && d == static_cast<int>(d)) selectedIndex_ = static_cast<int>(d);
+        if (d >= 0 && d < m_navigators.size() && d == static_cast<int>(d)) m_selectedIndex = static_cast<int>(d);
     }
     return any;
 }
@@ -223,27 +223,27 @@ int TabbedViewNavigatorApplication::hostWidth() const {
 }
 
 void TabbedViewNavigatorApplication::setFrameY(int y) {
-    y_ = y;
+    m_y = y;
     placeInHost();
 }
 
 void TabbedViewNavigatorApplication::setFrameHeight(int height) {
-    height_ = std::max(0, height);
-    lastHostHeight_ = hostHeight();
+    m_height = std::max(0, height);
+    m_lastHostHeight = hostHeight();
     placeInHost();
 }
 
 void TabbedViewNavigatorApplication::placeInHost() {
     if (!parentWidget()) return;
-    setGeometry(0, y_, hostWidth(), std::max(0, frameHeight()));
+    setGeometry(0, m_y, hostWidth(), std::max(0, frameHeight()));
 }
 
 bool TabbedViewNavigatorApplication::eventFilter(QObject* watched, QEvent* event) {
     if (watched == parentWidget() && event->type() == QEvent::Resize) {
         const int h = hostHeight();
         // A set height keeps its distance to the host's bottom edge.
-        if (height_ >= 0 && lastHostHeight_ >= 0) height_ = std::max(0, height_ + h - lastHostHeight_);
-        lastHostHeight_ = h;
+        if (m_height >= 0 && m_lastHostHeight >= 0) m_height = std::max(0, m_height + h - m_lastHostHeight);
+        m_lastHostHeight = h;
         placeInHost();
     }
     return QWidget::eventFilter(watched, event);

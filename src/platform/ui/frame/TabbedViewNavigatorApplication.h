@@ -42,8 +42,8 @@ public:
     ~TabbedViewNavigatorApplication() override;
 
     // The frame's screen types; its navigators build from them.
-    ViewRegistry& viewRegistry() { return viewRegistry_; }
-    const ViewRegistry& viewRegistry() const { return viewRegistry_; }
+    ViewRegistry& viewRegistry() { return m_viewRegistry; }
+    const ViewRegistry& viewRegistry() const { return m_viewRegistry; }
     // The context handed to every screen (not owned; it outlives the frame).
     // Set it before adding navigators or later: they all follow.
     void setScreenContext(const ScreenContext* context);
@@ -51,20 +51,20 @@ public:
     // Adds a tab; tabs show in the order they were added. The frame takes
     // the navigator over and gives it its registry and context.
     void addNavigator(ViewNavigator* navigator);
-    const QList<ViewNavigator*>& navigators() const { return navigators_; }
+    const QList<ViewNavigator*>& navigators() const { return m_navigators; }
 
-    int selectedIndex() const { return selectedIndex_; }
+    int selectedIndex() const { return m_selectedIndex; }
     void setSelectedIndex(int index);
     ViewNavigator* selectedNavigator() const;
 
-    TabBar* tabBar() const { return tabBar_; }
+    TabBar* tabBar() const { return m_tabBar; }
     bool isTabBarVisible() const;
 
     // Navigator state across runs.
-    void setPersistNavigatorState(bool persist) { persist_ = persist; }
-    bool persistNavigatorState() const { return persist_; }
+    void setPersistNavigatorState(bool persist) { m_persist = persist; }
+    bool persistNavigatorState() const { return m_persist; }
     // The store that keeps the state (and is saved with it).
-    void setStateStore(const persistenzManager& store) { store_.emplace(store); }
+    void setStateStore(const persistenzManager& store) { m_store.emplace(store); }
     // Writes the stacks and saves the whole store. False when nothing was
     // written (persistence off, no store, not started yet) or the save failed.
     bool saveNavigatorState();
@@ -73,14 +73,14 @@ public:
 
     // Runs the start sequence once; showing the frame starts it as well.
     void start();
-    bool isStarted() const { return started_; }
+    bool isStarted() const { return m_started; }
 
     // The frame's place inside its host, in the host's units (pixels).
     int hostHeight() const;
     int hostWidth() const;
-    int frameY() const { return y_; }
+    int frameY() const { return m_y; }
     void setFrameY(int y);
-    int frameHeight() const { return height_ < 0 ? hostHeight() - y_ : height_; }
+    int frameHeight() const { return m_height < 0 ? hostHeight() - m_y : m_height; }
     void setFrameHeight(int height);
 
 signals:
@@ -97,21 +97,21 @@ private:
     void updateTabBar();
     void placeInHost();
 
-    ViewRegistry viewRegistry_;
-    const ScreenContext* context_ = nullptr;
-    QList<ViewNavigator*> navigators_;
-    int selectedIndex_ = 0;
-    bool started_ = false;
-    bool starting_ = false;
-    bool persist_ = false;
-    std::optional<persistenzManager> store_;
+    ViewRegistry m_viewRegistry;
+    const ScreenContext* m_context = nullptr;
+    QList<ViewNavigator*> m_navigators;
+    int m_selectedIndex = 0;
+    bool m_started = false;
+    bool m_starting = false;
+    bool m_persist = false;
+    std::optional<persistenzManager> m_store;
 
-    QStackedWidget* stack_ = nullptr;
-    TabBar* tabBar_ = nullptr;
+    QStackedWidget* m_stack = nullptr;
+    TabBar* m_tabBar = nullptr;
 
-    int y_ = 0;
-    int height_ = -1;  // -1: fill the host below y_
-    int lastHostHeight_ = -1;
+    int m_y = 0;
+    int m_height = -1;  // -1: fill the host below m_y
+    int m_lastHostHeight = -1;
 };
 
 }  // namespace fm::ui

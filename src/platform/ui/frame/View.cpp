@@ -6,21 +6,21 @@
 
 namespace fm::ui {
 
-View::View(const ScreenContext& context, QWidget* parent) : QWidget(parent), context_(context) {
+View::View(const ScreenContext& context, QWidget* parent) : QWidget(parent), m_context(context) {
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
     layout->setSpacing(0);
-    contentGroup_ = new VGroup(this);
-    contentGroup_->setObjectName(QStringLiteral("viewContent"));
-    layout->addWidget(contentGroup_);
+    m_contentGroup = new VGroup(this);
+    m_contentGroup->setObjectName(QStringLiteral("viewContent"));
+    layout->addWidget(m_contentGroup);
 }
 
 View::~View() {
     // Content that the action bar shows is parented there; it still belongs
     // to this screen.
-    delete navigationContent_.data();
-    delete actionContent_.data();
-    delete titleContent_.data();
+    delete m_navigationContent.data();
+    delete m_actionContent.data();
+    delete m_titleContent.data();
 }
 
 namespace {
@@ -36,35 +36,35 @@ void replaceContent(QPointer<QWidget>& slot, QWidget* content, QWidget* owner) {
 }  // namespace
 
 void View::setTitle(const QString& title) {
-    if (title == title_) return;
-    title_ = title;
+    if (title == m_title) return;
+    m_title = title;
     emit actionBarContentChanged();
 }
 
 void View::setNavigationContent(QWidget* content) {
-    replaceContent(navigationContent_, content, this);
+    replaceContent(m_navigationContent, content, this);
     emit actionBarContentChanged();
 }
 
 void View::setActionContent(QWidget* content) {
-    replaceContent(actionContent_, content, this);
+    replaceContent(m_actionContent, content, this);
     emit actionBarContentChanged();
 }
 
 void View::setTitleContent(QWidget* content) {
-    replaceContent(titleContent_, content, this);
+    replaceContent(m_titleContent, content, this);
     emit actionBarContentChanged();
 }
 
 void View::setTabBarVisible(bool visible) {
-    if (visible == tabBarVisible_) return;
-    tabBarVisible_ = visible;
+    if (visible == m_tabBarVisible) return;
+    m_tabBarVisible = visible;
     emit tabBarVisibleChanged(visible);
 }
 
 void View::setActionBarVisible(bool visible) {
-    if (visible == actionBarVisible_) return;
-    actionBarVisible_ = visible;
+    if (visible == m_actionBarVisible) return;
+    m_actionBarVisible = visible;
     emit actionBarContentChanged();
 }
 

@@ -33,39 +33,39 @@ public:
     ~View() override;
 
     // The services the screen was built with.
-    const ScreenContext& context() const { return context_; }
+    const ScreenContext& context() const { return m_context; }
 
     // The screen's one root group: it fills the screen, and the screen's
     // content goes into it (id "viewContent").
-    VGroup* contentGroup() const { return contentGroup_; }
+    VGroup* contentGroup() const { return m_contentGroup; }
 
     // The data the screen was pushed with. The navigator keeps what the screen
     // leaves here when it is covered and rebuilds it from that.
-    const Record& data() const { return data_; }
-    Record& data() { return data_; }
+    const Record& data() const { return m_data; }
+    Record& data() { return m_data; }
 
-    ViewNavigator* navigator() const { return navigator_; }
+    ViewNavigator* navigator() const { return m_navigator; }
     // The registered type name the screen was built from.
-    const QString& viewType() const { return viewType_; }
+    const QString& viewType() const { return m_viewType; }
 
     // Action bar content, shown while this screen is the active one.
-    QString title() const { return title_; }
+    QString title() const { return m_title; }
     void setTitle(const QString& title);
     // The widgets are owned by the screen; the action bar only shows them.
-    QWidget* navigationContent() const { return navigationContent_; }
+    QWidget* navigationContent() const { return m_navigationContent; }
     void setNavigationContent(QWidget* content);
-    QWidget* actionContent() const { return actionContent_; }
+    QWidget* actionContent() const { return m_actionContent; }
     void setActionContent(QWidget* content);
-    QWidget* titleContent() const { return titleContent_; }
+    QWidget* titleContent() const { return m_titleContent; }
     void setTitleContent(QWidget* content);
 
-    bool tabBarVisible() const { return tabBarVisible_; }
+    bool tabBarVisible() const { return m_tabBarVisible; }
     void setTabBarVisible(bool visible);
-    bool actionBarVisible() const { return actionBarVisible_; }
+    bool actionBarVisible() const { return m_actionBarVisible; }
     void setActionBarVisible(bool visible);
 
     // True between viewActivate and viewDeactivate.
-    bool isActive() const { return active_; }
+    bool isActive() const { return m_active; }
 
 signals:
     void initialize();
@@ -80,18 +80,18 @@ signals:
 private:
     friend class ViewNavigator;
 
-    const ScreenContext& context_;
-    VGroup* contentGroup_ = nullptr;
-    Record data_;
-    QString viewType_;
-    ViewNavigator* navigator_ = nullptr;
-    QString title_;
-    QPointer<QWidget> navigationContent_;
-    QPointer<QWidget> actionContent_;
-    QPointer<QWidget> titleContent_;
-    bool tabBarVisible_ = true;
-    bool actionBarVisible_ = true;
-    bool active_ = false;
+    const ScreenContext& m_context;
+    VGroup* m_contentGroup = nullptr;
+    Record m_data;
+    QString m_viewType;
+    ViewNavigator* m_navigator = nullptr;
+    QString m_title;
+    QPointer<QWidget> m_navigationContent;
+    QPointer<QWidget> m_actionContent;
+    QPointer<QWidget> m_titleContent;
+    bool m_tabBarVisible = true;
+    bool m_actionBarVisible = true;
+    bool m_active = false;
 };
 
 }  // namespace fm::ui

@@ -21,55 +21,55 @@ ViewNavigator::ViewNavigator(QWidget* parent) : QWidget(parent) {
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
     layout->setSpacing(0);
-    actionBar_ = createNavigatorBar(this);
-    layout->addWidget(actionBar_);
-    content_ = new QWidget(this);
-    content_->setObjectName(QStringLiteral("navigatorContent"));
-    contentLayout_ = new QVBoxLayout(content_);
-    contentLayout_->setContentsMargins(0, 0, 0, 0);
-    contentLayout_->setSpacing(0);
-    layout->addWidget(content_, 1);
+    m_actionBar = createNavigatorBar(this);
+    layout->addWidget(m_actionBar);
+    m_content = new QWidget(this);
+    m_content->setObjectName(QStringLiteral("navigatorContent"));
+    m_contentLayout = new QVBoxLayout(m_content);
+    m_contentLayout->setContentsMargins(0, 0, 0, 0);
+    m_contentLayout->setSpacing(0);
+    layout->addWidget(m_content, 1);
 }
 
 ViewNavigator::~ViewNavigator() {
     // Screens are torn down with the navigator; no events are sent then. The
     // screen's action bar content goes with it (the bar only watches it).
-    delete view_.data();
+    delete m_view.data();
 }
 
 void ViewNavigator::setFirstViewData(Record data) {
-    firstViewData_ = std::move(data);
+    m_firstViewData = std::move(data);
     // A first screen that is known but not yet built takes the new data.
-    if (stack_.size() == 1 && !view_ && stack_.front().type == firstView_) stack_.front().data = firstViewData_;
+    if (m_stack.size() == 1 && !m_view && m_stack.front().type == m_firstView) m_stack.front().data = m_firstViewData;
 }
 
 void ViewNavigator::setLabel(const QString& label) {
-    if (label == label_) return;
-    label_ = label;
+    if (label == m_label) return;
+    m_label = label;
     emit labelChanged();
 }
 
 void ViewNavigator::setIcon(const QString& source) {
-    iconSource_ = source;
+    m_iconSource = source;
     emit labelChanged();
 }
 
-View* ViewNavigator::activeView() const { return view_.data(); }
+View* ViewNavigator::activeView() const { return m_view.data(); }
 
 int ViewNavigator::length() const {
-    if (!stack_.isEmpty()) return static_cast<int>(stack_.size());
-    return firstView_.isEmpty() ? 0 : 1;
+    if (!m_stack.isEmpty()) return static_cast<int>(m_stack.size());
+    return m_firstView.isEmpty() ? 0 : 1;
 }
 
 QList<ViewNavigator::Entry> ViewNavigator::stack() const {
-    QList<Entry> out = stack_;
-    if (out.isEmpty() && !firstView_.isEmpty()) out.append({firstView_, firstViewData_});
-    if (view_ && !out.isEmpty()) out.back().data = view_->data();
+    QList<Entry> out = m_stack;
+    if (out.isEmpty() && !m_firstView.isEmpty()) out.append({m_firstView, m_firstViewData});
+    if (m_view && !out.isEmpty()) out.back().data = m_view->data();
     return out;
 }
 
 bool ViewNavigator::knowsType(const QString& typeName) const {
-    return registry_ && registry_->contains(typeName);
+    return m_registry && m_registry->contains(typeName);
 }
 
 bool ViewNavigator::pushView(const QString& typeName, Record data) {
@@ -91,19 +91,19 @@ bool ViewNavigator::setStack(const QList<Entry>& entries) {
 }
 
 void ViewNavigator::activate() {
-    if (active_) return;
-    active_ = true;
+    if (m_active) return;
+    m_active = true;
     run();
 }
 
 void ViewNavigator::deactivate() {
-    if (!active_) return;
-    active_ = false;
+    if (!m_active) return;
+    m_active = false;
     run();
 }
 
 void ViewNavigator::request(Action action) {
-    queue_.push_back(std::move(action));
+    m_queue.push_back(std::move(action));
     run();
 }
 
@@ -112,41 +112,41 @@ void ViewNavigator::request(Action action) {
 // order. The top screen is built only when no request is left that would
 // cover it, and activated only when nothing is left to do.
 void ViewNavigator::run() {
-    if (busy_) return;
-    busy_ = true;
+    if (m_busy) return;
+    m_busy = true;
     while (true) {
-        while (!queue_.empty()) {
-            Action a = std::move(queue_.front());
-            queue_.pop_front();
+        while (!m_queue.empty()) {
+            Action a = std::move(m_queue.front());
+            m_queue.pop_front();
             apply(a);
         }
-        if (!active_) {
+        if (!m_active) {
             // The tab is left: the kept screen stops being the shown one.
             deactivateView();
-            if (!queue_.empty()) continue;
+            if (!m_queue.empty()) continue;
             break;
         }
-        if (!view_) {
+        if (!m_view) {
             ensureFirstEntry();
-            if (stack_.isEmpty()) break;  // nothing to show
+            if (m_stack.isEmpty()) break;  // nothing to show
             buildTop();
             continue;  // the set-up may have queued requests
         }
-        if (!viewActive_) {
+        if (!m_viewActive) {
             // Activation comes after the screen's controls have been laid out, also those
             // that its handlers and late-built rows added.
             LayoutManager::instance().settle();
-            if (!queue_.empty() || !view_) continue;
+            if (!m_queue.empty() || !m_view) continue;
             activateView();
-            if (!queue_.empty()) continue;
+            if (!m_queue.empty()) continue;
         }
         break;
     }
-    busy_ = false;
+    m_busy = false;
 }
 
 void ViewNavigator::ensureFirstEntry() {
-    if (stack_.isEmpty() && !firstView_.isEmpty()) stack_.append({firstView_, firstViewData_});
+    if (m_stack.isEmpty() && !m_firstView.isEmpty()) m_stack.append({m_firstView, m_firstViewData});
 }
 
 void ViewNavigator::apply(const Action& action) {
@@ -154,21 +154,21 @@ void ViewNavigator::apply(const Action& action) {
     switch (action.kind) {
     case Kind::Push:
         discardView(true);
-        stack_.append(action.entry);
+        m_stack.append(action.entry);
         break;
     case Kind::Pop:
-        if (stack_.size() <= 1) return;
+        if (m_stack.size() <= 1) return;
         discardView(false);
-        stack_.removeLast();
+        m_stack.removeLast();
         break;
     case Kind::PopToFirst:
-        if (stack_.size() <= 1) return;
+        if (m_stack.size() <= 1) return;
         discardView(false);
-        stack_.resize(1);
+        m_stack.resize(1);
         break;
     case Kind::Replace:
         discardView(false);
-        stack_ = action.entries;
+        m_stack = action.entries;
         break;
     }
     emit stackChanged();
@@ -176,39 +176,39 @@ void ViewNavigator::apply(const Action& action) {
 
 void ViewNavigator::buildTop() {
     ensureFirstEntry();
-    if (stack_.isEmpty()) return;
-    const Entry top = stack_.back();
-    View* view = registry_ ? registry_->create(top.type, context_ ? *context_ : emptyContext()) : nullptr;
+    if (m_stack.isEmpty()) return;
+    const Entry top = m_stack.back();
+    View* view = m_registry ? m_registry->create(top.type, m_context ? *m_context : emptyContext()) : nullptr;
     if (!view) {
         // Only registered types reach the stack; a type removed since is
         // dropped so the navigator never stays without a screen.
-        stack_.removeLast();
-        if (stack_.isEmpty() && top.type == firstView_) firstView_.clear();
+        m_stack.removeLast();
+        if (m_stack.isEmpty() && top.type == m_firstView) m_firstView.clear();
         return;
     }
-    view->data_ = top.data;
-    view->viewType_ = top.type;
-    view->navigator_ = this;
-    view_ = view;
-    viewActive_ = false;
-    view->setParent(content_);
+    view->m_data = top.data;
+    view->m_viewType = top.type;
+    view->m_navigator = this;
+    m_view = view;
+    m_viewActive = false;
+    view->setParent(m_content);
     view->hide();
     emit view->initialize();
-    if (view_ != view) return;
-    contentLayout_->addWidget(view);
+    if (m_view != view) return;
+    m_contentLayout->addWidget(view);
     view->show();
-    contentLayout_->activate();
+    m_contentLayout->activate();
     // The first pass of the screen's controls comes before creationComplete.
     LayoutManager::instance().settle();
-    if (view_ != view) return;
+    if (m_view != view) return;
     emit view->creationComplete();
 }
 
 void ViewNavigator::activateView() {
-    if (!view_ || viewActive_) return;
-    viewActive_ = true;
-    view_->active_ = true;
-    View* view = view_;
+    if (!m_view || m_viewActive) return;
+    m_viewActive = true;
+    m_view->m_active = true;
+    View* view = m_view;
     connect(view, &View::actionBarContentChanged, this, &ViewNavigator::updateActionBar, Qt::UniqueConnection);
     connect(view, &View::tabBarVisibleChanged, this, &ViewNavigator::tabBarVisibleChanged, Qt::UniqueConnection);
     updateActionBar();
@@ -218,22 +218,22 @@ void ViewNavigator::activateView() {
 }
 
 void ViewNavigator::deactivateView() {
-    if (!view_ || !viewActive_) return;
-    viewActive_ = false;
-    view_->active_ = false;
-    emit view_->viewDeactivate();
+    if (!m_view || !m_viewActive) return;
+    m_viewActive = false;
+    m_view->m_active = false;
+    emit m_view->viewDeactivate();
 }
 
 void ViewNavigator::discardView(bool keepData) {
-    if (!view_) return;
+    if (!m_view) return;
     deactivateView();
-    View* view = view_;
+    View* view = m_view;
     if (!view) return;
-    if (keepData && !stack_.isEmpty()) stack_.back().data = view->data();
+    if (keepData && !m_stack.isEmpty()) m_stack.back().data = view->data();
     disconnect(view, nullptr, this, nullptr);
-    clearNavigatorBar(actionBar_, view);
-    view_ = nullptr;
-    contentLayout_->removeWidget(view);
+    clearNavigatorBar(m_actionBar, view);
+    m_view = nullptr;
+    m_contentLayout->removeWidget(view);
     view->hide();
     view->setParent(nullptr);
     // A handler of the screen may still be running (a tap that pushed).
@@ -242,7 +242,7 @@ void ViewNavigator::discardView(bool keepData) {
 }
 
 void ViewNavigator::updateActionBar() {
-    if (view_ && viewActive_) showInNavigatorBar(actionBar_, view_);
+    if (m_view && m_viewActive) showInNavigatorBar(m_actionBar, m_view);
 }
 
 }  // namespace fm::ui

@@ -41,23 +41,23 @@ public:
     // The screen types it can build and the context it builds them with;
     // both outlive the navigator (the tabbed frame sets its own). Without a
     // registry no type is known.
-    void setViewRegistry(const ViewRegistry* registry) { registry_ = registry; }
-    const ViewRegistry* viewRegistry() const { return registry_; }
-    void setScreenContext(const ScreenContext* context) { context_ = context; }
-    const ScreenContext* screenContext() const { return context_; }
+    void setViewRegistry(const ViewRegistry* registry) { m_registry = registry; }
+    const ViewRegistry* viewRegistry() const { return m_registry; }
+    void setScreenContext(const ScreenContext* context) { m_context = context; }
+    const ScreenContext* screenContext() const { return m_context; }
     bool knowsType(const QString& typeName) const;
 
     // The first screen: its type and the data it is built with. Taken when
     // the navigator first needs a screen and its stack is empty.
-    QString firstView() const { return firstView_; }
-    void setFirstView(const QString& typeName) { firstView_ = typeName; }
-    const Record& firstViewData() const { return firstViewData_; }
+    QString firstView() const { return m_firstView; }
+    void setFirstView(const QString& typeName) { m_firstView = typeName; }
+    const Record& firstViewData() const { return m_firstViewData; }
     void setFirstViewData(Record data);
 
     // What the tab shows for this navigator.
-    QString label() const { return label_; }
+    QString label() const { return m_label; }
     void setLabel(const QString& label);
-    QString iconSource() const { return iconSource_; }
+    QString iconSource() const { return m_iconSource; }
     void setIcon(const QString& source);
 
     // Pushes a new screen of `typeName` with `data`. False (and nothing
@@ -80,10 +80,10 @@ public:
     bool setStack(const QList<Entry>& entries);
 
     // The action bar filled from the active screen.
-    ActionBar* actionBar() const { return actionBar_; }
+    ActionBar* actionBar() const { return m_actionBar; }
 
     // True while this navigator's tab is the one shown.
-    bool isActive() const { return active_; }
+    bool isActive() const { return m_active; }
 
     // Called by the tabbed frame when its tab is shown or left. Showing
     // builds the top screen if there is none, or activates the kept one.
@@ -115,23 +115,23 @@ private:
     void ensureFirstEntry();
     void updateActionBar();
 
-    const ViewRegistry* registry_ = nullptr;
-    const ScreenContext* context_ = nullptr;
-    QString firstView_;
-    Record firstViewData_;
-    QString label_;
-    QString iconSource_;
+    const ViewRegistry* m_registry = nullptr;
+    const ScreenContext* m_context = nullptr;
+    QString m_firstView;
+    Record m_firstViewData;
+    QString m_label;
+    QString m_iconSource;
 
-    QList<Entry> stack_;
-    QPointer<View> view_;
-    bool viewActive_ = false;
-    bool active_ = false;
-    bool busy_ = false;
-    std::deque<Action> queue_;
+    QList<Entry> m_stack;
+    QPointer<View> m_view;
+    bool m_viewActive = false;
+    bool m_active = false;
+    bool m_busy = false;
+    std::deque<Action> m_queue;
 
-    ActionBar* actionBar_ = nullptr;
-    QWidget* content_ = nullptr;
-    QVBoxLayout* contentLayout_ = nullptr;
+    ActionBar* m_actionBar = nullptr;
+    QWidget* m_content = nullptr;
+    QVBoxLayout* m_contentLayout = nullptr;
 };
 
 }  // namespace fm::ui

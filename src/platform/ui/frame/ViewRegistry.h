@@ -31,7 +31,7 @@ public:
     }
 
 private:
-    std::map<QString, Factory> factories_;
+    std::map<QString, Factory> m_factories;
 };
 
 }  // namespace fm::ui
