@@ -1,5 +1,6 @@
 #include "skins/ActionBarIOS7.h"
 
+#include <QFontMetricsF>
 #include <QPainter>
 #include <algorithm>
 #include <cmath>
@@ -8,6 +9,7 @@
 #include "platform/ui/ActionBar.h"
 #include "platform/ui/Density.h"
 #include "platform/ui/Graphics.h"
+#include "platform/ui/TextField.h"
 #include "skins/Hintergruende.h"
 
 namespace fm {
@@ -67,24 +69,32 @@ void TitleDisplayComponent::commitProperties() {
     titleChanged_ = false;
 }
 
+// Measured from the whole title without touching the field: restoring a cut
+// text there would ask for another pass, which cuts it again, and so on.
 void TitleDisplayComponent::measure() {
-    if (titleDisplay_->isTruncated()) titleDisplay_->setText(title_);
-    setMeasuredSize(titleDisplay_->preferredTextWidth(), titleDisplay_->preferredTextHeight());
+    titleDisplay_->commitStyles();
+    const double w = QFontMetricsF(titleDisplay_->styleFont()).horizontalAdvance(title_) / ui::Density::scale();
+    setMeasuredSize(w, titleDisplay_->preferredTextHeight());
 }
 
 void TitleDisplayComponent::updateDisplayList(double w, double h) {
     ui::DisplayTextComponent::updateDisplayList(w, h);
-    // Every update cuts afresh from the whole title.
-    if (titleDisplay_->isTruncated()) titleDisplay_->setText(title_);
     titleDisplay_->commitStyles();
     const double th = titleDisplay_->preferredTextHeight();
     const double y = (h - th) / 2;
     titleDisplay_->setLayoutGeometry(0, y, w, th);
-    titleDisplay_->truncateToFit();
+    // Every update cuts afresh from the whole title; the fields change only
+    // when what they show does.
+    bool cut = false;
+    const QString shown = ui::truncateText(titleDisplay_->styleFont(), title_, w, QStringLiteral("..."), &cut);
+    if (titleDisplay_->text() != shown || titleDisplay_->isTruncated() != cut) {
+        titleDisplay_->setText(title_);
+        titleDisplay_->truncateToFit();
+    }
     titleDisplayShadow_->commitStyles();
     titleDisplayShadow_->setLayoutGeometry(0, y + 1, w, th);
     titleDisplayShadow_->setAlpha(styleNumber(QStringLiteral("textShadowAlpha")));
-    if (titleDisplay_->isTruncated()) titleDisplayShadow_->setText(titleDisplay_->text());
+    if (titleDisplayShadow_->text() != titleDisplay_->text()) titleDisplayShadow_->setText(titleDisplay_->text());
 }
 
 // ---------------------------------------------------------------- the skin

@@ -187,6 +187,7 @@ TEST_F(ActionBarSkin, LongTitleIsCutWithTheSameTextInItsShadowAndShowsMoreWhenTh
     const QString title = QStringLiteral("Ringelblumensalbe gegen rissige Hände und trockene Füße im Winter");
     bar->setTitle(title);
     show("ActionBarIOS7", 300, 86);
+    EXPECT_FALSE(ui::LayoutManager::instance().isPending()) << "a cut title settles in its pass";
     TitleDisplayComponent* t = skin()->titleDisplay();
     EXPECT_EQ(t->text(), title);
     ASSERT_TRUE(t->isTruncated());
