@@ -195,6 +195,13 @@ void ViewNavigator::buildTop() {
     view->hide();
     emit view->initialize();
     if (m_view != view) return;
+    // A push or a new stack queued by the set-up covers the screen before it
+    // is ever shown: it completes without being laid out (its rows, pictures
+    // and texts would be built and measured for nothing).
+    if (!m_queue.empty() && (m_queue.front().kind == Kind::Push || m_queue.front().kind == Kind::Replace)) {
+        emit view->creationComplete();
+        return;
+    }
     m_contentLayout->addWidget(view);
     view->show();
     m_contentLayout->activate();
