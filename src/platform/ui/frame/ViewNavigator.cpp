@@ -243,6 +243,8 @@ void ViewNavigator::discardView(bool keepData) {
     m_contentLayout->removeWidget(view);
     view->hide();
     view->setParent(nullptr);
+    // Its pending passes would lay out a screen that nobody sees.
+    for (Component* c : view->findChildren<Component*>()) LayoutManager::instance().remove(c);
     // A handler of the screen may still be running (a tap that pushed).
     view->deleteLater();
     emit activeViewChanged(nullptr);
