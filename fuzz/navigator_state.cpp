@@ -40,18 +40,7 @@ void einmalQt() {
 
 // A folder for the process; the state is only set, never saved, so the
 // folder stays empty.
-const fs::path& ordner() {
-    static const fs::path pfad = [] {
-        std::string muster = (fs::temp_directory_path() / "fennimar-fuzz-XXXXXX").string();
-        if (!mkdtemp(muster.data())) std::abort();
-        std::atexit([] {
-            std::error_code ec;
-            fs::remove_all(ordner(), ec);
-        });
-        return fs::path(muster);
-    }();
-    return pfad;
-}
+const fs::path& ordner() { return fuzz::prozessOrdner(); }
 
 }  // namespace
 

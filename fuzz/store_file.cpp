@@ -18,18 +18,7 @@ namespace {
 namespace fs = std::filesystem;
 
 // One folder for the process, emptied before each input.
-const fs::path& ordner() {
-    static const fs::path pfad = [] {
-        std::string muster = (fs::temp_directory_path() / "fennimar-fuzz-XXXXXX").string();
-        if (!mkdtemp(muster.data())) std::abort();
-        std::atexit([] {
-            std::error_code ec;
-            fs::remove_all(ordner(), ec);
-        });
-        return fs::path(muster);
-    }();
-    return pfad;
-}
+const fs::path& ordner() { return fuzz::prozessOrdner(); }
 
 }  // namespace
 

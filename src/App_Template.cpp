@@ -9,6 +9,7 @@
 #include "platform/ui/Style.h"
 #include "platform/ui/StyleSheet.h"
 #include "platform/ui/frame/ViewNavigator.h"
+#include "skins/Skins.h"
 #include "views/Screens.h"
 
 namespace fm {
@@ -91,7 +92,9 @@ App_Template::App_Template(const std::filesystem::path& speicherOrdner, AppDiens
     setScreenContext(&kontext_);
     registriereScreens(viewRegistry());
 
-    // The style sheet comes first, before anything is initialised.
+    // The app's skins, then the style sheet that binds them, before anything
+    // is initialised.
+    registriereSkins();
     if (!resources::loadFonts()) qWarning("the app's fonts (Roboto) could not be loaded");
     if (const auto sheet = ui::StyleSheet::load(styleSheetText()); !sheet)
         qWarning("the app's style sheet was not applied: %s", qPrintable(sheet.error));
@@ -231,21 +234,31 @@ void App_Template::starteInterstitialTimer(std::int64_t ms) {
 // ---- style sheet
 
 QString App_Template::styleSheetText() {
+    // One calm palette: a deep sage green for the chrome (white text on it has
+    // a contrast of 7.6:1, 4.6:1 on the gradient's lightest top), warm cream
+    // for the tab bar, a faint sage tint for inputs and choice lists.
     return QStringLiteral(R"(
-global { fontFamily: RobotoRegular; color: #212121; }
-ActionBar { chromeColor: #5E8C6A; backgroundAlpha: 1; color: #FFFFFF; textShadowColor: #000000; textShadowAlpha: 0.25; }
+global { fontFamily: RobotoRegular; color: #212121; focusColor: #2F5D45; }
+ActionBar { chromeColor: #2F5D45; backgroundAlpha: 1; titleAlign: center;
+            paddingLeft: 6; paddingRight: 6; paddingTop: 2; paddingBottom: 2;
+            color: #FFFFFF; textShadowColor: #0E2418; textShadowAlpha: 0.45; }
 ActionBar #titleDisplay { fontFamily: RobotoBold; color: #FFFFFF; }
-TabBar { chromeColor: #F4F1EC; backgroundAlpha: 1; color: #5E5E5E; fontFamily: RobotoRegular; }
-Button { chromeColor: #5E8C6A; color: #FFFFFF; }
+TabBar { skinClass: ReiterleisteSkin; chromeColor: #F6F3EC; backgroundAlpha: 1;
+         color: #4F5B53; fontFamily: RobotoRegular; }
+Button { skinClass: ButtonSkin; chromeColor: #2F5D45; color: #FFFFFF;
+         textShadowColor: #0E2418; textShadowAlpha: 0.35; }
+ButtonBarButton { color: #4F5B53; textShadowAlpha: 0; }
+SpinnerListContainer { skinClass: SpinnerListContainerSkiniOS8; color: #1F3A2B; }
 .Liste_Titel { fontFamily: RobotoBold; color: #000000; }
 .Liste_Subtitel { fontFamily: RobotoRegular; color: #6B6B6B; }
 .Inhalt_Label { fontFamily: RobotoBold; }
 .Inhalt_Label_2 { fontFamily: RobotoBold; }
 .Inhalt_Label_Text { fontFamily: RobotoRegular; }
 .Inhalt_Label_TextLink { fontFamily: RobotoRegular; color: #1E5BB8; textDecoration: underline; }
-.Inhalt_Text_Input { fontFamily: RobotoRegular; }
+.Inhalt_Text_Input { fontFamily: RobotoRegular; contentBackgroundColor: #F1F4EF; contentBackgroundAlpha: 1;
+                     paddingLeft: 12; paddingRight: 12; paddingTop: 8; paddingBottom: 8; }
 .Inhalt_Button { fontFamily: RobotoBold; }
-.Inhalt_SpinnerListContainer { fontFamily: RobotoRegular; }
+.Inhalt_SpinnerListContainer { fontFamily: RobotoRegular; skinClass: SpinnerListContainerSkiniOS8; }
 )");
 }
 

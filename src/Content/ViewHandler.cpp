@@ -49,6 +49,14 @@ Tabelle zeilenTabelle(const persistenzManager& store) {
     return KatalogQuelle::tabelle(KatalogQuelle::Art::zeilen, MetadatenHandler::gibEingestellteSprachID(store));
 }
 
+// Field names compared by their bytes, as std::string_view compares them;
+// names that differ in their first byte (most) are settled inline.
+int vergleicheNamen(std::string_view a, std::string_view b) {
+    if (!a.empty() && !b.empty() && a.front() != b.front())
+        return static_cast<unsigned char>(a.front()) < static_cast<unsigned char>(b.front()) ? -1 : 1;
+    return a.compare(b);
+}
+
 // A new record with every field of the entry, as `Eintrag::baue` makes it
 // (the first of two equal names wins), inserted in the name order stored with
 // the entry so the record never searches. `zusatz` (sorted by name, each name
@@ -60,15 +68,17 @@ Record baue(const Eintrag& e, std::span<const catalogue::Feld> zusatz = {}) {
     std::size_t z = 0;
     for (const std::uint16_t i : ordnung) {
         const catalogue::Feld f = e[i];
-        // Name and value are made in place in the record.
-        for (; z < zusatz.size() && zusatz[z].name < f.name; ++z) r.emplace_hint(r.end(), zusatz[z].name, zusatz[z].wert);
-        if (z < zusatz.size() && zusatz[z].name == f.name) {
-            r.emplace_hint(r.end(), f.name, zusatz[z++].wert);
+        // Name and value are made in place in the record, appended in name order.
+        int c = 1;
+        for (; z < zusatz.size() && (c = vergleicheNamen(zusatz[z].name, f.name)) < 0; ++z)
+            r.anhaengenSortiert(zusatz[z].name, zusatz[z].wert);
+        if (z < zusatz.size() && c == 0) {
+            r.anhaengenSortiert(f.name, zusatz[z++].wert);
             continue;
         }
-        r.emplace_hint(r.end(), f.name, f.wert);
+        r.anhaengenSortiert(f.name, f.wert);
     }
-    for (; z < zusatz.size(); ++z) r.emplace_hint(r.end(), zusatz[z].name, zusatz[z].wert);
+    for (; z < zusatz.size(); ++z) r.anhaengenSortiert(zusatz[z].name, zusatz[z].wert);
     return r;
 }
 

@@ -8,7 +8,9 @@
 //
 // Each run starts new processes, interleaved: the app on a new, empty store
 // ("first start"), the app on one store an earlier start filled ("later
-// start"), the bare floor and the fair floor (--fair). Without the floor
+// start", each time on a copy of a store that one earlier start filled, so
+// every later start finds the same state), the bare floor and the fair floor
+// (--fair). A start that takes longer than 30 s is ended and counts as failed. Without the floor
 // program only the app is measured. With --compare a second build of the app
 // (e.g. an older one) is started in the same rounds, first and later start.
 
@@ -17,8 +19,10 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <csignal>
 #include <fcntl.h>
 #include <filesystem>
+#include <poll.h>
 #include <string>
 #include <sys/resource.h>
 #include <sys/wait.h>
@@ -62,15 +66,28 @@ Lauf startOnce(const std::vector<std::string>& args) {
     close(pipeFd[1]);
     std::string out;
     char buf[256];
-    ssize_t n;
-    while ((n = read(pipeFd[0], buf, sizeof buf)) > 0) out.append(buf, static_cast<std::size_t>(n));
+    ssize_t n = 0;
+    // Read until the program closes its output; one that hangs is ended.
+    const long long frist = before + 30'000'000'000LL;
+    for (;;) {
+        pollfd p{pipeFd[0], POLLIN, 0};
+        const long long rest = (frist - epochNs()) / 1'000'000;
+        if (rest <= 0 || poll(&p, 1, static_cast<int>(rest)) == 0) {
+            kill(pid, SIGKILL);
+            std::fprintf(stderr, "fennimar_startup: '%s' ended after 30 s without finishing\n", args[0].c_str());
+            n = -1;
+            break;
+        }
+        if ((n = read(pipeFd[0], buf, sizeof buf)) <= 0) break;
+        out.append(buf, static_cast<std::size_t>(n));
+    }
     close(pipeFd[0]);
     int status = 0;
     rusage usage{};
     if (wait4(pid, &status, 0, &usage) != pid) return lauf;
     const long long ended = epochNs();
     const auto pos = out.find("first-paint-epoch-ns ");
-    if (pos == std::string::npos || !WIFEXITED(status) || WEXITSTATUS(status) != 0) return lauf;
+    if (n < 0 || pos == std::string::npos || !WIFEXITED(status) || WEXITSTATUS(status) != 0) return lauf;
     const long long painted = std::atoll(out.c_str() + pos + std::strlen("first-paint-epoch-ns "));
     lauf.paintMs = (painted - before) / 1e6;
     lauf.exitMs = (ended - before) / 1e6;
@@ -124,6 +141,13 @@ int main(int argc, char** argv) {
         return std::vector<std::string>{programm, "--measure-startup", "--device", device, "--store", store.string()};
     };
 
+    // A new folder holding the files of `store`.
+    auto kopie = [&](const std::filesystem::path& store, const std::string& name) {
+        const auto ziel = base / name;
+        std::filesystem::copy(store, ziel, std::filesystem::copy_options::recursive);
+        return ziel;
+    };
+
     const auto kept = base / "kept";
     const auto keptVergleich = base / "kept-compare";
     std::filesystem::create_directories(kept);
@@ -152,9 +176,11 @@ int main(int argc, char** argv) {
             std::filesystem::create_directories(freshVergleich);
             runde.emplace_back(&vErst, startOnce(appArgs(vergleich, freshVergleich)));
         }
-        runde.emplace_back(&spaeter, startOnce(appArgs(app, kept)));
+        runde.emplace_back(&spaeter, startOnce(appArgs(app, kopie(kept, "later" + std::to_string(i)))));
         if (mitFloor) runde.emplace_back(&fair, startOnce({floor, "--fair"}));
-        if (!vergleich.empty()) runde.emplace_back(&vSpaeter, startOnce(appArgs(vergleich, keptVergleich)));
+        if (!vergleich.empty())
+            runde.emplace_back(&vSpaeter,
+                               startOnce(appArgs(vergleich, kopie(keptVergleich, "later-compare" + std::to_string(i)))));
         for (auto& [reihe, lauf] : runde) {
             if (lauf.paintMs < 0) {
                 std::fprintf(stderr, "fennimar_startup: a start failed (%s)\n", reihe->name);

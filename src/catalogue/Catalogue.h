@@ -97,7 +97,7 @@ struct Eintrag {
         r.reserve(ordnung.anzahl);
         for (const std::uint16_t i : namensordnung()) {
             const Feld f = (*this)[i];
-            r.emplace_hint(r.end(), std::string(f.name), Value(f.wert));
+            r.anhaengenSortiert(f.name, f.wert);
         }
         return r;
     }

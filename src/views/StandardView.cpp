@@ -140,7 +140,6 @@ std::string StandardView::positionsSchluessel() const { return feld(viewKopf, "V
 // ---- set-up
 
 void StandardView::creationCompleteHandler() {
-    // 1.
     viewID = feld(data(), "ViewID");
     if (!persistenzManager) {
         setTitle(QString());
@@ -150,8 +149,10 @@ void StandardView::creationCompleteHandler() {
     const BuildEinstellungen& e = einstellungen();
     ui::ViewNavigator* nav = navigator();
 
-    // 2. First-start disclaimer.
-    if (e.disclaimer == "x" && viewID != "Disclaimer") {
+    // First-start disclaimer. The rating screen pushes none: it is pushed
+    // over the screen that asked for the disclaimer already, and a rating
+    // screen pushing a disclaimer that prompts again would never end.
+    if (e.disclaimer == "x" && viewID != "Disclaimer" && viewID != "BewertungsView") {
         if (ToolKit::gibGespeichertenText("startNummer", store).empty() && nav)
             nav->pushView(QStringLiteral("StandardView"),
                           Record{{"ZurueckButton", Value("")}, {"ViewID", Value("Disclaimer")}});
@@ -159,14 +160,14 @@ void StandardView::creationCompleteHandler() {
         setTabBarVisible(false);
     }
 
-    // 3., 4. Head and rows.
+    // Head and rows.
     viewKopf = ViewHandler::gibKopf(viewID, store);
     RecordList zeilen = ViewHandler::gibInhalteVonView(viewKopf, "Zeile", store);
 
-    // 5. The maker's web page of apps.
+    // The maker's web page of apps.
     if (istGesetzt(viewKopf, "HTML_Ravelto_Apps")) oeffneLink(MetadatenHandler::gibUrlRaveltoApps(hersteller(), e));
 
-    // 6. Edit button.
+    // Edit button.
     if (istGesetzt(viewKopf, "Dynamisch") && !zeilen.empty()) {
         for (Record& z : zeilen) setzeFeld(z, "LoeschIconStatus", Value(false));
     } else {
@@ -174,26 +175,26 @@ void StandardView::creationCompleteHandler() {
     }
     viewListeInhalt->setSource(std::move(zeilen));
 
-    // 7. Imprint button.
+    // Imprint button.
     if (istLeer(viewKopf, "Impressum")) entferne(actionGruppe, iconImpressum);
 
-    // 8. Favourite button.
+    // Favourite button.
     if (istLeer(viewKopf, "Favoriten"))
         entferne(actionGruppe, iconFavoriten);
     else if (ViewHandler::pruefeIstViewInGruppe(viewKopf, "Favoriten", store))
         iconFavoriten->setIcon(iconPfad("icon_Stern_F"));
 
-    // 9. No-ads button.
+    // No-ads button.
     if (istLeer(viewKopf, "NoAds") || !MetadatenHandler::istMitNoAdsButton(e)) entferne(actionGruppe, B_NoAds);
 
-    // 10. Back button: the data's value decides when it has one.
+    // Back button: the data's value decides when it has one.
     auto zurueck = data().find("ZurueckButton");
     const bool ohneZurueck = (zurueck != data().end() && !zurueck->second.isNull())
                                  ? istLeer(data(), "ZurueckButton")
                                  : istLeer(viewKopf, "ZurueckButton");
     if (ohneZurueck) entferne(navigationGruppe, iconZurueck);
 
-    // 11. Rating prompt.
+    // Rating prompt.
     if (!BewertungsHandler::istAppBewertet(store) && viewID != "BewertungsView") {
         BewertungsHandler::zaehleBewertungsrelevantesEreignis(store);
         if (BewertungsHandler::istZeitZumBewerten(store)) {
@@ -204,7 +205,6 @@ void StandardView::creationCompleteHandler() {
         }
     }
 
-    // 12.
     if (viewID == "BewertungsView") setTabBarVisible(false);
 
     setTitle(QString::fromStdString(feld(viewKopf, "ViewTitel")));

@@ -125,7 +125,7 @@ void StandardViewRenderer::dataChangedHandler() {
 
 void StandardViewRenderer::hGruppe_creationCompleteHandler() {
     const Record& z = *data();
-    // 1. Store and design values of the screen.
+    // Store and design values of the screen.
     if (screen_.persistenzManager) persistenzManager = &*screen_.persistenzManager;
     designHandler = &screen_.designHandler;
     if (persistenzManager) design = designHandler->gibDesign(*persistenzManager);
@@ -138,7 +138,7 @@ void StandardViewRenderer::hGruppe_creationCompleteHandler() {
     const std::string schluessel = zeilenSchluessel();
     const std::string& auswahlDaten = feld(z, "Auswahl_Daten");
 
-    // 2. Bullet.
+    // Bullet.
     const std::string& typCB = feld(z, "Typ_CB");
     if (istEinsVon(typCB, {"b", "k"})) {
         bt = new ui::Image;
@@ -149,7 +149,7 @@ void StandardViewRenderer::hGruppe_creationCompleteHandler() {
         hGruppe->addElement(bt);
     }
 
-    // 3. Checkbox.
+    // Checkbox.
     const bool mitCheckbox = istEinsVon(typCB, {"x", "1", "0"});
     if (mitCheckbox) {
         cb = new ui::Image;
@@ -179,7 +179,7 @@ void StandardViewRenderer::hGruppe_creationCompleteHandler() {
             connect(hGruppe, &ui::Component::clicked, this, &StandardViewRenderer::checkbox_EventHandler);
     }
 
-    // 4. Text label.
+    // Text label.
     if (feld(z, "Typ_Text") == "x") {
         auto* label = new ui::Label;
         label->setObjectName(QStringLiteral("textLabelID"));
@@ -212,7 +212,7 @@ void StandardViewRenderer::hGruppe_creationCompleteHandler() {
         hGruppe->addElement(label);
     }
 
-    // 5. Text input.
+    // Text input.
     const std::string& typEingabe = feld(z, "Typ_Eingabe");
     if (istEinsVon(typEingabe, {"x", "1", "2", "3"})) {
         const bool einzeilig = istEinsVon(typEingabe, {"x", "1"});
@@ -233,7 +233,7 @@ void StandardViewRenderer::hGruppe_creationCompleteHandler() {
         hGruppe->setPaddingRight(15);
     }
 
-    // 6. Date.
+    // Date.
     if (istEinsVon(feld(z, "Typ_Datum"), {"d", "x"})) {
         dateInput = new ui::DateSpinner;
         dateInput->setObjectName(QStringLiteral("dateInput"));
@@ -256,7 +256,7 @@ void StandardViewRenderer::hGruppe_creationCompleteHandler() {
         hGruppe->addElement(dateInput);
     }
 
-    // 7. Heading.
+    // Heading.
     const std::string& typLabel = feld(z, "Typ_Label");
     if (istEinsVon(typLabel, {"x", "1", "2"})) {
         auto* label = new ui::Label;
@@ -268,7 +268,7 @@ void StandardViewRenderer::hGruppe_creationCompleteHandler() {
         hGruppe->addElement(label);
     }
 
-    // 8. Picture: full width, its height by its aspect ratio.
+    // Picture: full width, its height by its aspect ratio.
     if (feld(z, "Typ_Bild") == "x") {
         bild = new ui::Image;
         bild->setObjectName(QStringLiteral("bild"));
@@ -289,7 +289,7 @@ void StandardViewRenderer::hGruppe_creationCompleteHandler() {
         hGruppe->addElement(bild);
     }
 
-    // 9. Button.
+    // Button.
     if (feld(z, "Typ_Button") == "x") {
         button = new ui::Button(q(feld(z, "Inhalt")));
         button->setObjectName(QStringLiteral("buttonID"));
@@ -301,7 +301,7 @@ void StandardViewRenderer::hGruppe_creationCompleteHandler() {
         hGruppe->addElement(button);
     }
 
-    // 10. Choice.
+    // Choice.
     if (feld(z, "Typ_Auswahl") == "x") {
         if (persistenzManager)
             if (const auto* liste = MetadatenHandler::gibListe(auswahlDaten, *persistenzManager, screen_.einstellungen())) listenInhalt = *liste;
@@ -336,7 +336,7 @@ void StandardViewRenderer::hGruppe_creationCompleteHandler() {
         connect(spinnerlist, &ui::SpinnerList::changed, this, &StandardViewRenderer::spinnerList_indexChangeHandler);
     }
 
-    // 11. Delete icon, the row's last control at its right edge.
+    // Delete icon, the row's last control at its right edge.
     if (dynamisch) {
         bool breit = false;
         for (QWidget* e : hGruppe->elements())
@@ -354,7 +354,7 @@ void StandardViewRenderer::hGruppe_creationCompleteHandler() {
         hGruppe->addElement(minus);
     }
 
-    // 12. Indentation.
+    // Indentation.
     const std::string& einruecken = feld(z, "Typ_Einruecken");
     double plus = 0;
     if (einruecken == "1") plus = wert("checkboxPaddingLeftOne", 64);
@@ -363,7 +363,7 @@ void StandardViewRenderer::hGruppe_creationCompleteHandler() {
     if (einruecken == "2+") plus = wert("checkboxPaddingLeftTwo", 128) + 20;
     if (plus != 0) hGruppe->setPaddingLeft(hGruppe->paddingLeft() + plus);
 
-    // 13. Space above.
+    // Space above.
     const std::string& freilassen = feld(z, "Typ_Freilassen");
     if (!freilassen.empty()) {
         hGruppe->setPaddingTop(hGruppe->paddingTop() + ganzeZahl(freilassen) * zeilenHoehe);
@@ -373,7 +373,7 @@ void StandardViewRenderer::hGruppe_creationCompleteHandler() {
         }
     }
 
-    // 14. Colour of the label.
+    // Colour of the label.
     if (inhalt)
         if (const char* farbe = farbeFuer(feld(z, "InhaltFarbe"))) inhalt->setColor(QColor(QString::fromLatin1(farbe)));
 
@@ -412,9 +412,9 @@ void StandardViewRenderer::link_eventHandler() {
     const Record z = *data();
     ui::ViewNavigator* nav = screen_.navigator();
     const std::string& zusatz = feld(z, "Zusatz_Inhalt");
-    // 1. External link.
+    // External link.
     if (feld(z, "Typ_Ext_Link") == "x") screen_.oeffneLink(zusatz);
-    // 2. Internal link.
+    // Internal link.
     const std::string& intern = feld(z, "Typ_Int_Link");
     if (intern == "x" || intern == "g") {
         Record daten{{"ZurueckButton", Value("x")}};
@@ -428,11 +428,11 @@ void StandardViewRenderer::link_eventHandler() {
             if (nav) nav->pushView(QStringLiteral("ViewsInGruppe"), daten);
         }
     }
-    // 3. Store link of an app.
+    // Store link of an app.
     if (feld(z, "Typ_App_Link") == "x")
         screen_.oeffneLink(
             ToolKit::gibAppURL(zusatz, screen_.hersteller(), feld(z, "ViewID"), screen_.einstellungen()).appURL);
-    // 4. Function.
+    // Function.
     const std::string& funktion = feld(z, "Typ_Funktion");
     if (funktion.empty()) return;
     if (funktion == "disclaimerAngenommen") {

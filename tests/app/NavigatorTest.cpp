@@ -245,6 +245,39 @@ TEST_F(NavigatorTest, UnregisteredFirstScreenLeavesTheTabEmpty) {
     EXPECT_EQ(takeEvents(), (Events{"B:init", "B:complete", "B:activate"}));
 }
 
+// Pushes another screen from its set-up when its data says so, and notes
+// whether it was shown and laid out when it completed.
+class CoveringView : public ui::View {
+public:
+    explicit CoveringView(const ui::ScreenContext& c) : View(c) {
+        contentGroup()->addElement(new ui::Label(QStringLiteral("Inhalt")));
+        connect(this, &View::initialize, this, [this] {
+            if (feld(data(), "push") == "x") navigator()->pushView(QStringLiteral("Covering"), Record{});
+        });
+        connect(this, &View::creationComplete, this, [this] {
+            log.push_back(feld(data(), "push") + (isVisible() ? ":shown" : ":hidden") +
+                          (contentGroup()->actualWidth() > 0 ? ":laidout" : ":unlaid"));
+        });
+    }
+    inline static std::vector<std::string> log;
+};
+
+TEST_F(NavigatorTest, AScreenCoveredByItsOwnSetUpIsNeverShownOrLaidOut) {
+    QWidget host;
+    host.resize(360, 640);
+    auto* frame = new ui::TabbedViewNavigatorApplication(&host);
+    frame->viewRegistry().add<CoveringView>(QStringLiteral("Covering"));
+    auto* nav = new ui::ViewNavigator(frame);
+    nav->setFirstView(QStringLiteral("Covering"));
+    nav->setFirstViewData(Record{{"push", "x"}});
+    frame->addNavigator(nav);
+    CoveringView::log.clear();
+    host.show();
+    frame->start();
+    EXPECT_EQ(CoveringView::log, (std::vector<std::string>{"x:hidden:unlaid", ":shown:laidout"}));
+    EXPECT_EQ(nav->length(), 2);
+}
+
 TEST_F(NavigatorTest, TwoPushesFromOneSetUpBothHappenInOrder) {
     ui::ViewNavigator nav;
     use(nav);
@@ -413,6 +446,24 @@ TEST_F(FrameTest, PlaceInTheHost) {
     EXPECT_EQ(frame->geometry(), QRect(0, 13, 360, 627));
     host.resize(400, 700);
     EXPECT_EQ(frame->geometry(), QRect(0, 13, 400, 687)) << "the distance to the bottom edge is kept";
+}
+
+TEST(ScreenContextOf, AWidgetFindsTheContextOfTheNearestScreenItLiesIn) {
+    ui::ScreenContext outer, inner;
+    ui::View screen(outer);
+    auto* row = new QWidget(&screen);
+    auto* part = new QLabel(row);
+    auto* nested = new ui::View(inner, row);
+    auto* deep = new QLabel(nested);
+    QWidget loose;
+    EXPECT_EQ(ui::View::contextOf(part), &outer);
+    EXPECT_EQ(ui::View::contextOf(&screen), &outer);
+    EXPECT_EQ(ui::View::contextOf(deep), &inner);
+    EXPECT_EQ(ui::View::contextOf(&loose), nullptr);
+    EXPECT_EQ(ui::View::contextOf(nullptr), nullptr);
+    // Taken out of the screen, the part has no context any more.
+    part->setParent(&loose);
+    EXPECT_EQ(ui::View::contextOf(part), nullptr);
 }
 
 }  // namespace

@@ -67,5 +67,35 @@ TEST(Record, AMissingFieldAndAnEmptyTextDiffer) {
     EXPECT_FALSE(istGesetzt(r, "Leer"));
 }
 
+TEST(Record, SortedAppendBuildsTheRecordThatInsertingGives) {
+    using Felder = std::vector<std::pair<std::string, Value>>;
+    const Felder faelle[] = {
+        {},
+        {{"ViewID", "A"}},
+        {{"Inhalt", "ein Text, der über die kurze Länge hinausgeht"}, {"Typ_CB", "x"}, {"Typ_Text", ""}, {"Zeile", "010"}},
+        {{"A", 1}, {"AB", true}, {"B", Date{5}}, {"a", Record{{"x", "y"}}}, {"b", RecordList{Record{{"z", 2}}}},
+         {"\xc3\xa4", ValueList{Value("v")}}},
+    };
+    for (const Felder& felder : faelle) {
+        Record sortiert;
+        sortiert.reserve(felder.size());
+        for (const auto& [name, wert] : felder) sortiert.anhaengenSortiert(name, wert);
+        Record einzeln;
+        for (auto it = felder.rbegin(); it != felder.rend(); ++it) einzeln.emplace(it->first, it->second);
+        EXPECT_EQ(sortiert, einzeln) << felder.size() << " fields";
+        EXPECT_EQ(namen(sortiert), namen(einzeln));
+        for (const auto& [name, wert] : felder) EXPECT_EQ(sortiert.find(name)->second, wert) << name;
+    }
+}
+
+TEST(Record, SortedAppendRefusesNamesOutOfOrderInDebugBuilds) {
+    for (const char* name : {"Inhalt", "ViewID", ""}) {
+        Record r;
+        r.anhaengenSortiert(std::string("Typ_Text"), Value("x"));
+        r.anhaengenSortiert(std::string("ViewID"), Value("A"));
+        EXPECT_DEBUG_DEATH(r.anhaengenSortiert(std::string(name), Value("B")), "") << name;
+    }
+}
+
 }  // namespace
 }  // namespace fm

@@ -6,6 +6,8 @@
 #include <QVBoxLayout>
 #include <cmath>
 
+#include "platform/ui/StyleSheet.h"
+
 namespace fm {
 
 DesktopAdService::DesktopAdService(QWidget* host, double devicePxPerHostPx, AdScreenSize screen, double dpi)
@@ -36,6 +38,14 @@ void DesktopAdService::showBanner(const std::string& unitId, BannerSize, AdPosit
         label->setAlignment(Qt::AlignCenter);
         label->setStyleSheet(QStringLiteral(
             "background:#FFE082; color:#5D4037; border:1px dashed #5D4037; font-weight:bold;"));
+        // The app's own bold face: the banner needs no system font of its own.
+        ui::FontRegistry::Face face{{}, true};
+        if (ui::FontRegistry::resolve(QStringLiteral("RobotoBold"), face)) {
+            QFont f = label->font();
+            f.setFamilies({face.family});
+            f.setBold(true);
+            label->setFont(f);
+        }
         banner_ = label;
     }
     static_cast<QLabel*>(banner_.data())->setText(QStringLiteral("TEST AD  ·  ") + QString::fromStdString(unitId));

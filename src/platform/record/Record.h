@@ -2,6 +2,7 @@
 // Loose records: maps from field name to value, with value semantics
 // (every copy is a deep copy).
 
+#include <cassert>
 #include <cstdint>
 #include <algorithm>
 #include <initializer_list>
@@ -71,6 +72,13 @@ public:
     template <class W>
     std::pair<iterator, bool> insert_or_assign(std::string_view name, W&& wert);
 
+    // Appends a field whose name sorts after every name in the record, with
+    // no search and no comparison: for fields known to come sorted by name,
+    // each name once (a catalogue entry's name order). Debug builds check
+    // the order; reserve first to build with one allocation.
+    template <class K, class... A>
+    Value& anhaengenSortiert(K&& name, A&&... wert);
+
     size_type erase(std::string_view name);
     iterator erase(const_iterator pos);
 
@@ -90,8 +98,8 @@ struct Value {
 
     Value() = default;
     Value(std::string s) : data(std::move(s)) {}
-    Value(std::string_view s) : data(std::string(s)) {}
-    Value(const char* s) : data(std::string(s)) {}
+    Value(std::string_view s) : data(std::in_place_type<std::string>, s) {}
+    Value(const char* s) : data(std::in_place_type<std::string>, s) {}
     Value(double d) : data(d) {}
     Value(int i) : data(static_cast<double>(i)) {}
     Value(std::int64_t i) : data(static_cast<double>(i)) {}
@@ -201,6 +209,15 @@ Record::iterator Record::emplace_hint(const_iterator hint, std::piecewise_constr
                                       std::tuple<WA...> wert) {
     return emplace_hint(hint, std::make_from_tuple<std::string>(std::move(name)),
                         std::make_from_tuple<Value>(std::move(wert)));
+}
+
+template <class K, class... A>
+[[gnu::always_inline]] inline Value& Record::anhaengenSortiert(K&& name, A&&... wert) {
+    assert(felder_.empty() || std::string_view(felder_.back().first) < std::string_view(name));
+    return felder_
+        .emplace_back(std::piecewise_construct, std::forward_as_tuple(std::forward<K>(name)),
+                      std::forward_as_tuple(std::forward<A>(wert)...))
+        .second;
 }
 
 template <class W>

@@ -4,6 +4,7 @@
 #include "platform/ui/Graphics.h"
 #include "platform/ui/Group.h"
 
+#include <QFontMetricsF>
 #include <QPainter>
 
 namespace fm::ui {
@@ -151,20 +152,27 @@ void TitleDisplayDefault::commitProperties() {
     invalidateDisplayList();
 }
 
+// Measured from the whole title without touching the field: restoring a cut
+// text there would ask for another pass, which cuts it again, and so on.
 void TitleDisplayDefault::measure() {
-    if (m_field->isTruncated()) m_field->setText(m_title);
-    setMeasuredSize(m_field->preferredTextWidth(), m_field->preferredTextHeight());
+    const double w = QFontMetricsF(m_field->styleFont()).horizontalAdvance(m_title) / Density::scale();
+    setMeasuredSize(w, m_field->preferredTextHeight());
 }
 
 void TitleDisplayDefault::updateDisplayList(double w, double h) {
-    if (m_field->isTruncated()) m_field->setText(m_title);
     const double th = m_field->preferredTextHeight();
     const double y = (h - th) / 2;
     m_field->setLayoutGeometry(0, y, w, th);
-    m_field->truncateToFit();
     m_shadow->setLayoutGeometry(0, y + 1, w, th);
     m_shadow->setAlpha(styleNumber(QStringLiteral("textShadowAlpha"), 0));
-    if (m_field->isTruncated()) m_shadow->setText(m_field->text());
+    // Cut afresh from the whole title; the fields change only when what they show does.
+    bool cut = false;
+    const QString shown = truncateText(m_field->styleFont(), m_title, w, QStringLiteral("..."), &cut);
+    if (m_field->text() != shown || m_field->isTruncated() != cut) {
+        m_field->setText(m_title);
+        m_field->truncateToFit();
+    }
+    if (m_shadow->text() != m_field->text()) m_shadow->setText(m_field->text());
 }
 
 // ---------------------------------------------------------------- default skin

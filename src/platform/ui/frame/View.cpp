@@ -15,6 +15,12 @@ View::View(const ScreenContext& context, QWidget* parent) : QWidget(parent), m_c
     layout->addWidget(m_contentGroup);
 }
 
+const ScreenContext* View::contextOf(const QWidget* w) {
+    for (; w; w = w->parentWidget())
+        if (const auto* v = qobject_cast<const View*>(w)) return &v->m_context;
+    return nullptr;
+}
+
 View::~View() {
     // Content that the action bar shows is parented there; it still belongs
     // to this screen.

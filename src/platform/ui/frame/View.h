@@ -34,6 +34,10 @@ public:
 
     // The services the screen was built with.
     const ScreenContext& context() const { return m_context; }
+    // The context of the screen that `w` lies in (the nearest View among w and
+    // its parents); nullptr outside any screen. For parts that the platform
+    // creates inside a screen (skins) and that have no context of their own.
+    static const ScreenContext* contextOf(const QWidget* w);
 
     // The screen's one root group: it fills the screen, and the screen's
     // content goes into it (id "viewContent").

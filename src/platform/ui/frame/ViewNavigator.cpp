@@ -195,6 +195,13 @@ void ViewNavigator::buildTop() {
     view->hide();
     emit view->initialize();
     if (m_view != view) return;
+    // A push or a new stack queued by the set-up covers the screen before it
+    // is ever shown: it completes without being laid out (its rows, pictures
+    // and texts would be built and measured for nothing).
+    if (!m_queue.empty() && (m_queue.front().kind == Kind::Push || m_queue.front().kind == Kind::Replace)) {
+        emit view->creationComplete();
+        return;
+    }
     m_contentLayout->addWidget(view);
     view->show();
     m_contentLayout->activate();
@@ -236,6 +243,8 @@ void ViewNavigator::discardView(bool keepData) {
     m_contentLayout->removeWidget(view);
     view->hide();
     view->setParent(nullptr);
+    // Its pending passes would lay out a screen that nobody sees.
+    for (Component* c : view->findChildren<Component*>()) LayoutManager::instance().remove(c);
     // A handler of the screen may still be running (a tap that pushed).
     view->deleteLater();
     emit activeViewChanged(nullptr);
