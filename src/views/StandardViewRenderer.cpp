@@ -77,8 +77,6 @@ StandardViewRenderer::StandardViewRenderer(StandardView& screen, QWidget* parent
     hGruppe->setGap(10);
     hGruppe->setVerticalAlign(ui::VAlign::Top);
     hGruppe->setPaddings(15, 0, 15, 10);
-    // Placed by the renderer: no size before its first layout.
-    hGruppe->resize(0, 0);
     connect(hGruppe, &ui::Component::updateCompleted, this, &StandardViewRenderer::hGruppe_updateCompleteHandler);
 }
 

@@ -61,6 +61,23 @@ TEST_F(Controls, ElementsAddedToAShownGroupTakeNoSizeBeforeTheyArePlaced) {
     EXPECT_DOUBLE_EQ(text->actualHeight(), text->preferredHeightForWidth(text->actualWidth()));
 }
 
+// A control made with its parent (a row's container) shows with it at no size until placed.
+TEST_F(Controls, ChildrenMadeWithTheirParentTakeNoSizeBeforeTheyArePlaced) {
+    HGroup host;
+    auto* row = new HGroup(&host);
+    row->setPercentWidth(100);
+    row->addElement(new Label(QStringLiteral("Eine Zeile")));
+    host.addElement(new Label(QStringLiteral("x")));
+    host.resize(300, 100);
+    host.show();
+    EXPECT_TRUE(row->isVisible());
+    EXPECT_EQ(row->size(), QSize(0, 0));
+    EXPECT_DOUBLE_EQ(row->actualWidth(), 0);
+    host.addElement(row);
+    settle();
+    EXPECT_GT(row->actualWidth(), 0);
+}
+
 TEST_F(Controls, ColumnLayoutAlignsAndRemovesElements) {
     VGroup g;
     g.resize(300, 400);

@@ -24,6 +24,8 @@ double sanitize(double v) { return (isSet(v) && v < 0) ? 0 : v; }
 }  // namespace
 
 Component::Component(QWidget* parent) : QWidget(parent) {
+    // A child is placed by its parent: no size (nor one from its hint) before that.
+    if (parent) resize(0, 0);
     StyleManager::instance().registerClient(this);
     connect(this, &QObject::objectNameChanged, this, [this] { StyleManager::instance().notifyInlineChange(this, {}); });
     invalidateProperties();
