@@ -386,26 +386,44 @@ private:
         return unsere ? Befund::ok : Befund::unbrauchbar;
     }
 
+    // Calls f(key, value text, its length) for every row of kv that has a key
+    // (a row without one cannot be ours; it stays in the file); the value
+    // text is nullptr for a row without a value. SQLITE_DONE when all were read.
+    template <class F>
+    int fuerJedeZeile(F&& f) {
+        sqlite3_stmt* st = nullptr;
+        int rc = sqlite3_prepare_v2(db_, "SELECT key, value FROM kv", -1, &st, nullptr);
+        if (rc != SQLITE_OK) return rc;
+        while ((rc = sqlite3_step(st)) == SQLITE_ROW) {
+            const char* k = reinterpret_cast<const char*>(sqlite3_column_text(st, 0));
+            if (!k) continue;
+            const char* v = reinterpret_cast<const char*>(sqlite3_column_text(st, 1));
+            f(std::string(k, static_cast<std::size_t>(sqlite3_column_bytes(st, 0))), v,
+              static_cast<std::size_t>(sqlite3_column_bytes(st, 1)));
+        }
+        sqlite3_finalize(st);
+        return rc;
+    }
+
+    // A stored value, or nothing when the row cannot be read as one.
+    static std::optional<Value> dekodiereZeile(const char* v, std::size_t n) {
+        if (!v) return std::nullopt;
+        std::optional<Value> wert = store::dekodiere(std::string_view(v, n));
+        if (wert && wert->isNull()) return std::nullopt;
+        return wert;
+    }
+
     Befund lade(bool setzeBeiseite) {
         werte_.clear();
         geaendert_.clear();
-        sqlite3_stmt* st = nullptr;
-        int rc = sqlite3_prepare_v2(db_, "SELECT key, value FROM kv", -1, &st, nullptr);
-        if (rc != SQLITE_OK) return befundAus(rc);
         std::vector<std::string> unlesbar;
-        while ((rc = sqlite3_step(st)) == SQLITE_ROW) {
-            const char* k = reinterpret_cast<const char*>(sqlite3_column_text(st, 0));
-            if (!k) continue;  // a row without a key cannot be ours; it stays in the file
-            std::string key(k, static_cast<std::size_t>(sqlite3_column_bytes(st, 0)));
-            const char* v = reinterpret_cast<const char*>(sqlite3_column_text(st, 1));
-            std::optional<Value> wert;
-            if (v) wert = store::dekodiere(std::string_view(v, static_cast<std::size_t>(sqlite3_column_bytes(st, 1))));
-            if (wert && !wert->isNull())
+        const int rc = fuerJedeZeile([&](std::string key, const char* v, std::size_t n) {
+            std::optional<Value> wert = dekodiereZeile(v, n);
+            if (wert)
                 werte_.insert_or_assign(std::move(key), std::move(*wert));
             else
                 unlesbar.push_back(std::move(key));
-        }
-        sqlite3_finalize(st);
+        });
         if (rc != SQLITE_DONE) {
             werte_.clear();
             return befundAus(rc);
@@ -418,24 +436,14 @@ private:
     // in the content are to be removed, undecodable ones are set aside.
     Befund gleicheAb() {
         if (ohneTabelle_) return Befund::ok;
-        sqlite3_stmt* st = nullptr;
-        int rc = sqlite3_prepare_v2(db_, "SELECT key, value FROM kv", -1, &st, nullptr);
-        if (rc != SQLITE_OK) return befundAus(rc);
         std::vector<std::string> unlesbar;
-        while ((rc = sqlite3_step(st)) == SQLITE_ROW) {
-            const char* k = reinterpret_cast<const char*>(sqlite3_column_text(st, 0));
-            if (!k) continue;
-            std::string key(k, static_cast<std::size_t>(sqlite3_column_bytes(st, 0)));
-            if (werte_.contains(key)) continue;
-            const char* v = reinterpret_cast<const char*>(sqlite3_column_text(st, 1));
-            auto wert = v ? store::dekodiere(std::string_view(v, static_cast<std::size_t>(sqlite3_column_bytes(st, 1))))
-                          : std::nullopt;
-            if (wert && !wert->isNull())
+        const int rc = fuerJedeZeile([&](std::string key, const char* v, std::size_t n) {
+            if (werte_.contains(key)) return;
+            if (dekodiereZeile(v, n))
                 geaendert_.insert(std::move(key));
             else
                 unlesbar.push_back(std::move(key));
-        }
-        sqlite3_finalize(st);
+        });
         if (rc != SQLITE_DONE) return befundAus(rc);
         if (!unlesbar.empty()) stelleZurSeite(unlesbar);
         return Befund::ok;
