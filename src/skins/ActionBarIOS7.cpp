@@ -1,6 +1,5 @@
 #include "skins/ActionBarIOS7.h"
 
-#include <QFontMetricsF>
 #include <QPainter>
 #include <algorithm>
 #include <cmath>
@@ -9,7 +8,6 @@
 #include "platform/ui/ActionBar.h"
 #include "platform/ui/Density.h"
 #include "platform/ui/Graphics.h"
-#include "platform/ui/TextField.h"
 #include "skins/Hintergruende.h"
 
 namespace fm {
@@ -73,8 +71,7 @@ void TitleDisplayComponent::commitProperties() {
 // text there would ask for another pass, which cuts it again, and so on.
 void TitleDisplayComponent::measure() {
     titleDisplay_->commitStyles();
-    const double w = QFontMetricsF(titleDisplay_->styleFont()).horizontalAdvance(title_) / ui::Density::scale();
-    setMeasuredSize(w, titleDisplay_->preferredTextHeight());
+    setMeasuredSize(titleDisplay_->textWidth(title_), titleDisplay_->preferredTextHeight());
 }
 
 void TitleDisplayComponent::updateDisplayList(double w, double h) {
@@ -85,12 +82,7 @@ void TitleDisplayComponent::updateDisplayList(double w, double h) {
     titleDisplay_->setLayoutGeometry(0, y, w, th);
     // Every update cuts afresh from the whole title; the fields change only
     // when what they show does.
-    bool cut = false;
-    const QString shown = ui::truncateText(titleDisplay_->styleFont(), title_, w, QStringLiteral("..."), &cut);
-    if (titleDisplay_->text() != shown || titleDisplay_->isTruncated() != cut) {
-        titleDisplay_->setText(title_);
-        titleDisplay_->truncateToFit();
-    }
+    titleDisplay_->fitText(title_);
     titleDisplayShadow_->commitStyles();
     titleDisplayShadow_->setLayoutGeometry(0, y + 1, w, th);
     titleDisplayShadow_->setAlpha(styleNumber(QStringLiteral("textShadowAlpha")));

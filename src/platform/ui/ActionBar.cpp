@@ -4,7 +4,6 @@
 #include "platform/ui/Graphics.h"
 #include "platform/ui/Group.h"
 
-#include <QFontMetricsF>
 #include <QPainter>
 
 namespace fm::ui {
@@ -155,8 +154,7 @@ void TitleDisplayDefault::commitProperties() {
 // Measured from the whole title without touching the field: restoring a cut
 // text there would ask for another pass, which cuts it again, and so on.
 void TitleDisplayDefault::measure() {
-    const double w = QFontMetricsF(m_field->styleFont()).horizontalAdvance(m_title) / Density::scale();
-    setMeasuredSize(w, m_field->preferredTextHeight());
+    setMeasuredSize(m_field->textWidth(m_title), m_field->preferredTextHeight());
 }
 
 void TitleDisplayDefault::updateDisplayList(double w, double h) {
@@ -166,12 +164,7 @@ void TitleDisplayDefault::updateDisplayList(double w, double h) {
     m_shadow->setLayoutGeometry(0, y + 1, w, th);
     m_shadow->setAlpha(styleNumber(QStringLiteral("textShadowAlpha"), 0));
     // Cut afresh from the whole title; the fields change only when what they show does.
-    bool cut = false;
-    const QString shown = truncateText(m_field->styleFont(), m_title, w, QStringLiteral("..."), &cut);
-    if (m_field->text() != shown || m_field->isTruncated() != cut) {
-        m_field->setText(m_title);
-        m_field->truncateToFit();
-    }
+    m_field->fitText(m_title);
     if (m_shadow->text() != m_field->text()) m_shadow->setText(m_field->text());
 }
 

@@ -41,9 +41,11 @@ void TextField::setUseTightBounds(bool on) {
     invalidateSize();
 }
 
-double TextField::preferredTextWidth() const {
+double TextField::preferredTextWidth() const { return textWidth(m_text); }
+
+double TextField::textWidth(const QString& t) const {
     QFontMetricsF fm(styleFont());
-    return fm.horizontalAdvance(m_text) / Density::scale();
+    return fm.horizontalAdvance(t) / Density::scale();
 }
 
 double TextField::preferredTextHeight() const {
@@ -84,6 +86,14 @@ bool TextField::truncateToFit(const QString& mark) {
     m_truncated = true;
     update();
     return true;
+}
+
+void TextField::fitText(const QString& full, const QString& mark) {
+    bool cut = false;
+    const QString shown = truncateText(styleFont(), full, actualWidth(), mark, &cut);
+    if (shown == m_text && cut == m_truncated) return;
+    setText(full);
+    truncateToFit(mark);
 }
 
 void TextField::paintEvent(QPaintEvent*) {

@@ -25,6 +25,8 @@ public:
     void commitStyles();
     // Width and height of the whole text line, in units.
     double preferredTextWidth() const;
+    // Width of `t` in the field's font, in units.
+    double textWidth(const QString& t) const;
     double preferredTextHeight() const;
     // Whether the height is the full line height (ascent + descent) or the tight glyph
     // bounds; default full line.
@@ -34,6 +36,9 @@ public:
     // cut flag) when anything was cut. The text becomes the cut text.
     bool truncateToFit(const QString& mark = QStringLiteral("..."));
     bool isTruncated() const { return m_truncated; }
+    // Shows `full`, cut to fit the actual width. Touches nothing when the field shows that
+    // already, so a layout pass that fits a title asks for no further pass.
+    void fitText(const QString& full, const QString& mark = QStringLiteral("..."));
 
     double baselinePosition() const override;
 
