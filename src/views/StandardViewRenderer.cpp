@@ -80,12 +80,7 @@ StandardViewRenderer::StandardViewRenderer(StandardView& screen, QWidget* parent
     connect(hGruppe, &ui::Component::updateCompleted, this, &StandardViewRenderer::hGruppe_updateCompleteHandler);
 }
 
-double StandardViewRenderer::wert(const char* name, double fallback) const {
-    auto it = design.find(name);
-    if (it == design.end()) return fallback;
-    if (const double* d = it->second.number()) return *d;
-    return fallback;
-}
+double StandardViewRenderer::wert(const char* name, double fallback) const { return zahlFeld(design, name, fallback); }
 
 std::string StandardViewRenderer::zeilenSchluessel() const {
     const Record& z = *data();

@@ -33,13 +33,6 @@ fm::persistenzManager speicherAus(const ui::ScreenContext& c) {
     return fm::persistenzManager(ort.path().toStdString());
 }
 
-double designWert(const DesignVariablen& d, std::string_view name, double ersatz) {
-    auto it = d.find(name);
-    if (it == d.end()) return ersatz;
-    if (const double* n = it->second.number()) return *n;
-    return ersatz;
-}
-
 // A stored field as a whole number within int range; none for anything else.
 std::optional<int> ganzzahl(const Record& r, std::string_view name) {
     auto it = r.find(name);
@@ -76,7 +69,7 @@ ViewsInGruppe::ViewsInGruppe(const ui::ScreenContext& context, QWidget* parent)
     : ui::View(context, parent), persistenzManager(speicherAus(context)) {
     setObjectName(QStringLiteral("ViewsInGruppe"));
     design = designHandler.gibDesign(persistenzManager);
-    const double zeile = designWert(design, "ZeilenHoehe", 35);
+    const double zeile = zahlFeld(design, "ZeilenHoehe", 35);
 
     navigationGruppe = new ui::HGroup;
     navigationGruppe->setObjectName(QStringLiteral("navigationGruppe"));
@@ -100,7 +93,7 @@ ViewsInGruppe::ViewsInGruppe(const ui::ScreenContext& context, QWidget* parent)
     suchText->setObjectName(QStringLiteral("suchText"));
     suchText->setStyleName(QStringLiteral("Inhalt_Text_Input"));
     suchText->setPercentWidth(100);
-    suchText->setExplicitHeight(ganzePixel(designWert(design, "suchTextHoehe", 70)));
+    suchText->setExplicitHeight(ganzePixel(zahlFeld(design, "suchTextHoehe", 70)));
     VGruppe->addElement(suchText);
     // Kept beside the search field and removed with it; it takes no room.
     suchText_padding = new ui::TextInput;

@@ -11,13 +11,6 @@ namespace fm {
 
 namespace {
 
-double designWert(const DesignVariablen& d, std::string_view name, double ersatz) {
-    auto it = d.find(name);
-    if (it == d.end()) return ersatz;
-    if (const double* n = it->second.number()) return *n;
-    return ersatz;
-}
-
 ui::Line* leereLinie(const char* name, const QColor& farbe) {
     auto* l = new ui::Line;
     l->setObjectName(QString::fromLatin1(name));
@@ -38,7 +31,7 @@ ViewsInGruppeRenderer::ViewsInGruppeRenderer(const fm::persistenzManager& store,
 
     VGruppe = new ui::VGroup(this);
     VGruppe->setObjectName(QStringLiteral("VGruppe"));
-    const double zeile = designWert(design, "ZeilenHoehe", 35);
+    const double zeile = zahlFeld(design, "ZeilenHoehe", 35);
     VGruppe->setPaddings(zeile * 0.6, zeile * 0.25, zeile * 0.6, 0);
     VGruppe->setGap(0);
 
@@ -76,9 +69,9 @@ QColor ViewsInGruppeRenderer::titelFarbe(const std::string& b) {
 }
 
 void ViewsInGruppeRenderer::VGruppe_initializeHandler() {
-    leerZeile->setWeight(designWert(design, "Liste_LeereZeile", 0));
-    leerZeileVariabel->setWeight(designWert(design, "Liste_LeereZeile", 0));
-    trennLinie->setWeight(designWert(design, "Liste_TrennLinie", 0));
+    leerZeile->setWeight(zahlFeld(design, "Liste_LeereZeile", 0));
+    leerZeileVariabel->setWeight(zahlFeld(design, "Liste_LeereZeile", 0));
+    trennLinie->setWeight(zahlFeld(design, "Liste_TrennLinie", 0));
     // The separator's box is at least one pixel high, with a pixel to spare
     // below it, so that rounding entries to pixels never drops its stroke (a
     // unit can be less than a pixel).

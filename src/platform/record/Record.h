@@ -243,6 +243,14 @@ inline const std::string& feld(const Record& r, std::string_view name) {
     return t ? *t : leer;
 }
 
+// The number of a field, or `ersatz` when the field is missing or holds no number.
+inline double zahlFeld(const Record& r, std::string_view name, double ersatz) {
+    auto it = r.find(name);
+    if (it == r.end()) return ersatz;
+    const double* n = it->second.number();
+    return n ? *n : ersatz;
+}
+
 inline bool hatFeld(const Record& r, std::string_view name) { return r.find(name) != r.end(); }
 
 // Flag convention: a flag is set when its field holds exactly "x".
