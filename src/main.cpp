@@ -20,6 +20,7 @@
 #include "platform/ads/DesktopAdService.h"
 #include "platform/device/DeviceProfiles.h"
 #include "platform/device/DeviceWindow.h"
+#include "platform/resources/Resources.h"
 #include "platform/system/desktop/DesktopUrlOpener.h"
 #include "platform/system/desktop/QtTimerService.h"
 
@@ -33,6 +34,7 @@ long long epochNs() {
 }  // namespace
 
 int main(int argc, char** argv) {
+    fm::resources::prepareFonts();
     QApplication app(argc, argv);
     QCoreApplication::setOrganizationName(QStringLiteral("Ravelto"));
     QCoreApplication::setApplicationName(QStringLiteral("Fennimar"));

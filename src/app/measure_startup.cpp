@@ -7,9 +7,10 @@
 //   fennimar_startup [--runs N] [--device NAME] [--app PATH] [--floor PATH] [--compare PATH]
 //
 // Each run starts new processes, interleaved: the app on a new, empty store
-// ("first start"), the app on one store an earlier start filled ("later
-// start", each time on a copy of a store that one earlier start filled, so
-// every later start finds the same state), the bare floor and the fair floor
+// ("first start": the start page under the first-start notice), the app on
+// the store of a user who has accepted the notice ("later start": the start
+// page itself; each time on a copy of a store that one earlier start filled,
+// so every later start finds the same state), the bare floor and the fair floor
 // (--fair). A start that takes longer than 30 s is ended and counts as failed. Without the floor
 // program only the app is measured. With --compare a second build of the app
 // (e.g. an older one) is started in the same rounds, first and later start.
@@ -28,6 +29,8 @@
 #include <sys/wait.h>
 #include <unistd.h>
 #include <vector>
+
+#include "platform/store/PersistenzManager.h"
 
 namespace {
 
@@ -153,8 +156,18 @@ int main(int argc, char** argv) {
     std::filesystem::create_directories(kept);
     std::filesystem::create_directories(keptVergleich);
     for (const auto& [programm, store] : {std::pair{app, kept}, std::pair{vergleich, keptVergleich}}) {
-        if (programm.empty() || startOnce(appArgs(programm, store)).paintMs >= 0) continue;
-        std::fprintf(stderr, "fennimar_startup: '%s' did not report a first paint\n", programm.c_str());
+        if (programm.empty()) continue;
+        if (startOnce(appArgs(programm, store)).paintMs >= 0) {
+            // What "Alles klar!" on the notice stores; the notice, closed, is
+            // no longer among the saved screens (the frame's "_navigatorState").
+            fm::persistenzManager gespeichert(store);
+            if (gespeichert.setProperty("startNummer", fm::Value("1")) &&
+                gespeichert.setProperty("_navigatorState", fm::Value()) && gespeichert.save())
+                continue;
+            std::fprintf(stderr, "fennimar_startup: cannot write the store in '%s'\n", store.c_str());
+        } else {
+            std::fprintf(stderr, "fennimar_startup: '%s' did not report a first paint\n", programm.c_str());
+        }
         std::filesystem::remove_all(base);
         return 1;
     }

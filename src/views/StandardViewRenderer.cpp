@@ -1,8 +1,6 @@
 #include "views/StandardViewRenderer.h"
 
-#include <QCache>
 #include <QDate>
-#include <QImage>
 #include <QDateTime>
 #include <QTimeZone>
 #include <cmath>
@@ -43,18 +41,6 @@ int ganzeZahl(const std::string& s) {
     const long n = std::strtol(s.c_str(), &ende, 10);
     if (ende == s.c_str() || n < 0 || n > 1000) return 0;
     return int(n);
-}
-
-// Decoded pictures, kept for the next screen that shows them (a tip shows
-// its picture twice: the row and its framing copy).
-QImage bildAusTabelle(const QString& pfad) {
-    static QCache<QString, QImage> cache(64 * 1024 * 1024);
-    if (QImage* i = cache.object(pfad)) return *i;
-    QImage bild(pfad);
-    if (bild.isNull()) return bild;
-    const qsizetype kosten = std::max<qsizetype>(1, bild.sizeInBytes());
-    cache.insert(pfad, new QImage(bild), kosten);
-    return bild;
 }
 
 const char* farbeFuer(const std::string& buchstabe) {
@@ -273,10 +259,7 @@ void StandardViewRenderer::hGruppe_creationCompleteHandler() {
             hatFeld(z, "Auswahl_Daten") ? (auswahlDaten.empty() ? std::string() : gibGespeichertenText(auswahlDaten))
                                         : feld(z, "Inhalt");
         if (!name.empty())
-            if (auto pfad = MetadatenHandler::gibBild(name)) {
-                const QImage i = bildAusTabelle(q(*pfad));
-                if (!i.isNull()) bild->setSource(ui::ImageSource(i));
-            }
+            if (auto pfad = MetadatenHandler::gibBild(name)) bild->setSource(ui::ImageSource(q(*pfad)));
         hGruppe->setPaddingLeft(0);
         hGruppe->setPaddingRight(0);
         hGruppe->addElement(bild);

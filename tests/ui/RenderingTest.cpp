@@ -1,7 +1,9 @@
 #include "TestSupport.h"
 
 #include <QFontMetricsF>
+#include <QFile>
 #include <QPainter>
+#include <QTemporaryDir>
 #include <QTest>
 #include <cmath>
 
@@ -129,7 +131,65 @@ INSTANTIATE_TEST_SUITE_P(
                       MeasureCase{"Leerzeichen am Ende   ", 20}, MeasureCase{"Wagen\r\nRücklauf und\n\nLeerzeile", 26},
                       MeasureCase{"Donaudampfschifffahrtsgesellschaftskapitän", 35}, MeasureCase{"", 24},
                       MeasureCase{"Äpfel, Öl – und\u00a0geschützte\u00a0Leerzeichen", 18},
-                      MeasureCase{"a  b   c    d     e      f", 22}, MeasureCase{"Tab\tgetrennt\tund so", 24}),
+                      MeasureCase{"a  b   c    d     e      f", 22}, MeasureCase{"Tab\tgetrennt\tund so", 24},
+                      MeasureCase{"Teste jede Mischung vor der ersten Anwendung an einer kleinen Hautstelle, etwa in "
+                                  "der Armbeuge, und warte einen Tag ab. Zeigen sich Rötungen, Juckreiz oder Brennen, "
+                                  "verwende sie nicht; Make-up-Reste (z. B. Wimperntusche) vorher entfernen.",
+                                  21}),
+    [](const auto& i) { return "case" + std::to_string(i.index); });
+
+// A label draws the glyphs it shaped when measuring, on the lines it measured:
+// the same pixels as the painter laying the text out anew.
+struct PaintCase {
+    const char* text;
+    double width;
+    const char* align;
+    bool underline;
+};
+
+class LabelPaint : public UiTest, public ::testing::WithParamInterface<PaintCase> {};
+
+TEST_P(LabelPaint, DrawsWhatThePainterDraws) {
+    const PaintCase& c = GetParam();
+    Label l(QString::fromUtf8(c.text));
+    l.setStyle("fontSize", 26);
+    l.setStyle("textAlign", c.align);
+    l.setUnderline(c.underline);
+    const double h = std::ceil(l.preferredHeightForWidth(c.width));
+    l.setLayoutSize(c.width, h);
+    QImage drawn(int(c.width), int(h), QImage::Format_ARGB32_Premultiplied);
+    drawn.fill(Qt::white);
+    l.render(&drawn, QPoint(), QRegion(), QWidget::DrawChildren);
+
+    QImage expected(drawn.size(), drawn.format());
+    expected.fill(Qt::white);
+    {
+        QPainter p(&expected);
+        p.setRenderHint(QPainter::TextAntialiasing, true);
+        p.setFont(l.styleFont());
+        p.setPen(l.styleColor("color", Qt::black));
+        int flags = Qt::AlignTop | Qt::TextWordWrap;
+        flags |= QString(c.align) == "center" ? Qt::AlignHCenter : QString(c.align) == "right" ? Qt::AlignRight : Qt::AlignLeft;
+        p.drawText(QRectF(0, 0, c.width, h), flags, l.text());
+    }
+    EXPECT_TRUE(drawn == expected) << c.text << " at " << c.width << ", " << c.align;
+    // What it draws fits the height it measured.
+    const QRectF painted =
+        QFontMetricsF(l.styleFont()).boundingRect(QRectF(0, 0, c.width, 1e7), Qt::TextWordWrap, l.text());
+    EXPECT_LE(painted.height(), h);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Table, LabelPaint,
+    ::testing::Values(
+        PaintCase{"Honig und Quark zu gleichen Teilen verrühren, dünn auftragen und nach zehn Minuten abwaschen.", 240,
+                  "left", false},
+        PaintCase{"Honig und Quark zu gleichen Teilen verrühren, dünn auftragen und nach zehn Minuten abwaschen.", 163.5,
+                  "left", true},
+        PaintCase{"Kurz", 300, "right", false}, PaintCase{"Zwei   Leerzeichen   mitten   drin", 120, "left", false},
+        PaintCase{"Donaudampfschifffahrtsgesellschaftskapitän trifft Make-up-Artistin", 90, "left", false},
+        PaintCase{"Äpfel, Öl – und\u00a0geschützte\u00a0Leerzeichen; ein Emoji 🌿 dazwischen", 150, "left", false},
+        PaintCase{"Mittig gesetzter Text über mehrere Zeilen", 130, "center", false}),
     [](const auto& i) { return "case" + std::to_string(i.index); });
 
 TEST_F(Rendering, LabelOwnPaddingsComeFromItsStyleClass) {
@@ -172,6 +232,48 @@ TEST_F(Rendering, ImagesShowTheirOwnPictureAtEverySize) {
     shot = renderToImage(&g, QSize(160, 40));
     EXPECT_EQ(shot.pixelColor(30, 20), QColor(Qt::green));
     EXPECT_EQ(shot.pixelColor(100, 20), QColor(Qt::blue));
+}
+
+// A picture file is measured from its header and decoded meanwhile; what shows is its
+// pixels. A file rewritten is read anew; one whose data is cut off shows nothing.
+TEST_F(Rendering, PictureFilesShowTheirPixelsAndBrokenOnesNothing) {
+    QTemporaryDir dir;
+    ASSERT_TRUE(dir.isValid());
+    const QString path = dir.filePath("bild.png");
+    QImage green(40, 20, QImage::Format_RGB32);
+    green.fill(Qt::green);
+    ASSERT_TRUE(green.save(path));
+    auto* a = new Image;
+    a->setSource(path);
+    EXPECT_DOUBLE_EQ(a->sourceWidth(), 40);
+    EXPECT_DOUBLE_EQ(a->sourceHeight(), 20);
+    HGroup g;
+    g.setPaddings(0, 0, 0, 0);
+    a->setExplicitSize(80, 40);
+    g.addElement(a);
+    EXPECT_EQ(renderToImage(&g, QSize(80, 40)).pixelColor(40, 20), QColor(Qt::green));
+
+    QImage blue(30, 30, QImage::Format_RGB32);
+    blue.fill(Qt::blue);
+    ASSERT_TRUE(blue.save(path));
+    a->setSource(path);
+    EXPECT_DOUBLE_EQ(a->sourceWidth(), 30);
+    EXPECT_EQ(renderToImage(&g, QSize(80, 40)).pixelColor(40, 20), QColor(Qt::blue));
+
+    QFile file(path);
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+    const QByteArray head = file.readAll().chopped(24);  // the header, part of the pixels
+    file.close();
+    const QString cut = dir.filePath("cut.png");
+    QFile out(cut);
+    ASSERT_TRUE(out.open(QIODevice::WriteOnly));
+    out.write(head);
+    out.close();
+    a->setSource(cut);
+    EXPECT_DOUBLE_EQ(a->sourceWidth(), 30);
+    EXPECT_NE(renderToImage(&g, QSize(80, 40)).pixelColor(40, 20), QColor(Qt::blue));
+    a->setSource(dir.filePath("fehlt.png"));
+    EXPECT_FALSE(a->hasContent());
 }
 
 // ---------------------------------------------------------------- density

@@ -5,6 +5,12 @@
 
 #include "platform/ui/StyleSheet.h"
 
+#include <thread>
+
+#ifdef FM_HAVE_FONTCONFIG
+#include <fontconfig/fontconfig.h>
+#endif
+
 static void initialiseCompiledResources() { Q_INIT_RESOURCE(resources); }
 
 namespace fm::resources {
@@ -41,8 +47,36 @@ QString robotoFile(const QString& fileName) {
     return {};
 }
 
+namespace {
+// The worker that reads the font configuration; joined before the first font
+// is loaded, or at exit when none is.
+struct FontPreparation {
+    std::thread worker;
+    void wait() {
+        if (worker.joinable()) worker.join();
+    }
+    ~FontPreparation() { wait(); }
+};
+FontPreparation& fontPreparation() {
+    static FontPreparation preparation;
+    return preparation;
+}
+}  // namespace
+
+void prepareFonts() {
+#ifdef FM_HAVE_FONTCONFIG
+    // Reading the configuration is safe from any thread; Qt finds it read.
+    static const bool started = [] {
+        fontPreparation().worker = std::thread([] { FcInit(); });
+        return true;
+    }();
+    (void)started;
+#endif
+}
+
 bool loadFonts() {
     static const bool loaded = [] {
+        fontPreparation().wait();
         const QString regular = robotoFile(QStringLiteral("Roboto-Regular.ttf"));
         const QString bold = robotoFile(QStringLiteral("Roboto-Bold.ttf"));
         bool ok = !regular.isEmpty() && ui::FontRegistry::addFontFace(QStringLiteral("RobotoRegular"), regular, false);

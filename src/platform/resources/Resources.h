@@ -20,8 +20,15 @@ QStringList iconNames();
 // that has it; "" when none does.
 QString robotoFile(const QString& fileName);
 
-// Registers "RobotoRegular" and "RobotoBold". False when a font file is
-// missing; the app then draws with the default font.
+// Starts reading the system's font configuration on a worker thread, so that
+// it is read by the time the first font is loaded. Called first thing in
+// main, it runs while the application object, the store and the screens are
+// set up. Does nothing where the fonts need no configuration read.
+void prepareFonts();
+
+// Registers "RobotoRegular" and "RobotoBold" (after what prepareFonts
+// started has finished). False when a font file is missing; the app then
+// draws with the default font.
 bool loadFonts();
 
 }  // namespace fm::resources

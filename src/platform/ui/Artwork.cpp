@@ -7,10 +7,22 @@
 
 namespace fm::ui {
 
-Artwork::Artwork(const QByteArray& svg, const QString& className, QWidget* parent)
-    : Component(parent), m_class(className), m_renderer(std::make_unique<QSvgRenderer>(svg)) {
-    m_renderer->setAspectRatioMode(Qt::IgnoreAspectRatio);
+namespace {
+// One parsed drawing per document for all artwork that shows it (the app makes
+// the same bar and tab artwork for each of its navigators).
+std::shared_ptr<QSvgRenderer> parsed(const QByteArray& svg) {
+    static QHash<QByteArray, std::weak_ptr<QSvgRenderer>> documents;
+    if (auto r = documents.value(svg).lock()) return r;
+    auto r = std::make_shared<QSvgRenderer>(svg);
+    r->setAspectRatioMode(Qt::IgnoreAspectRatio);
+    if (documents.size() >= 64) documents.removeIf([](auto it) { return it.value().expired(); });
+    documents.insert(svg, r);
+    return r;
 }
+}  // namespace
+
+Artwork::Artwork(const QByteArray& svg, const QString& className, QWidget* parent)
+    : Component(parent), m_class(className), m_renderer(parsed(svg)) {}
 
 Artwork::~Artwork() = default;
 

@@ -34,7 +34,7 @@ protected:
 
 private:
     QString m_class;
-    std::unique_ptr<QSvgRenderer> m_renderer;
+    std::shared_ptr<QSvgRenderer> m_renderer;   // parsed once per document
 };
 
 // A named artwork class: make(parent) creates a new artwork of the class.

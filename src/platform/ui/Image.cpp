@@ -2,10 +2,14 @@
 
 #include "platform/ui/Density.h"
 
+#include <QCache>
 #include <QHash>
+#include <QImageReader>
 #include <QPainter>
 #include <QPixmapCache>
 #include <QSvgRenderer>
+
+#include <atomic>
 
 namespace fm::ui {
 
@@ -32,12 +36,47 @@ std::shared_ptr<QSvgRenderer> svgFor(const QString& path) {
 }
 }  // namespace
 
+Picture::Picture(const QString& path, QSize size) : m_size(size) {
+    static std::atomic<quint64> next{1};
+    m_id = next++;
+    m_pixels = std::async(std::launch::async, [path] {
+                   QImageReader reader(path);
+                   return reader.read();
+               }).share();
+}
+
+// The last owner of a decoding waits for its thread.
+Picture::~Picture() = default;
+
+const QImage& Picture::image() const { return m_pixels.get(); }
+
+std::shared_ptr<const Picture> Picture::load(const QString& path) {
+    static QCache<QString, std::shared_ptr<const Picture>> embedded(64 * 1024 * 1024);
+    const bool isEmbedded = path.startsWith(QLatin1Char(':'));
+    if (isEmbedded)
+        if (auto* kept = embedded.object(path)) return *kept;
+    QSize size = QImageReader(path).size();
+    if (!size.isValid()) {
+        // A format that does not tell its size up front is decoded here.
+        const QImage image(path);
+        if (image.isNull()) return nullptr;
+        size = image.size();
+    }
+    if (size.isEmpty()) return nullptr;
+    auto picture = std::make_shared<const Picture>(path, size);
+    if (isEmbedded)
+        embedded.insert(path, new std::shared_ptr<const Picture>(picture),
+                        std::max<qsizetype>(1, qsizetype(size.width()) * size.height() * 4));
+    return picture;
+}
+
 Image::Image(QWidget* parent) : Component(parent) {}
 Image::~Image() = default;
 
 void Image::setSource(const ImageSource& s) {
     m_source = s;
     m_image = QImage();
+    m_picture.reset();
     m_svg.reset();
     m_cacheKey.clear();
     m_sourceW = m_sourceH = 0;
@@ -55,10 +94,11 @@ void Image::setSource(const ImageSource& s) {
                 m_svg = std::move(r);
                 m_cacheKey = QStringLiteral("fm-svg:") + s.path;
             }
-        } else {
-            m_image.load(s.path);
-            // The file's pixels stand for its path only while they are the same.
-            if (!m_image.isNull()) m_cacheKey = QStringLiteral("fm-image#") + QString::number(m_image.cacheKey());
+        } else if ((m_picture = Picture::load(s.path))) {
+            m_sourceW = m_picture->size().width();
+            m_sourceH = m_picture->size().height();
+            // A file read again may hold other pixels: each picture has its own key.
+            m_cacheKey = QStringLiteral("fm-picture#") + QString::number(m_picture->id());
         }
     }
     if (!m_image.isNull()) {
@@ -122,7 +162,7 @@ QPixmap Image::rendered(const QSize& px) const {
         if (m_svg)
             m_svg->render(&p, QRectF(QPointF(0, 0), QSizeF(px)));
         else
-            p.drawImage(QRectF(QPointF(0, 0), QSizeF(px)), m_image);
+            p.drawImage(QRectF(QPointF(0, 0), QSizeF(px)), m_picture ? m_picture->image() : m_image);
     }
     pm = QPixmap::fromImage(std::move(out));
     QPixmapCache::insert(key, pm);

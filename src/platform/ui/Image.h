@@ -1,5 +1,5 @@
 #pragma once
-// Picture: shows an image from a path (Qt resource ":/..." or file; raster or SVG) or a
+// Image: shows a picture from a path (Qt resource ":/..." or file; raster or SVG) or a
 // QImage. Its measured size is the source's own size (one source pixel = one unit, as
 // artwork is made for the application density) times its scale; with keepAspectToWidth the
 // height follows the width it is laid out at. It draws a pixmap of the picture at the shown
@@ -9,11 +9,38 @@
 
 #include <QImage>
 #include <QPixmap>
+#include <future>
 #include <memory>
 
 class QSvgRenderer;
 
 namespace fm::ui {
+
+// A raster picture read from a path: its size is known at once (from the file's
+// header), its pixels are decoded on a worker thread meanwhile, so a screen lays
+// out while it decodes and only its first paint waits for it.
+class Picture {
+public:
+    // The picture at `path`, its decoding started; nullptr when the file cannot be
+    // read as a picture. An embedded picture (":/...") is kept decoded for the next
+    // screen that shows it (up to 64 MB of pixels, the least recently used go).
+    static std::shared_ptr<const Picture> load(const QString& path);
+    explicit Picture(const QString& path, QSize size);
+    ~Picture();
+    Picture(const Picture&) = delete;
+    Picture& operator=(const Picture&) = delete;
+
+    QSize size() const { return m_size; }
+    // The decoded pixels; waits for the decoding. A null image when it failed.
+    const QImage& image() const;
+    // Tells this picture from every other one of the run.
+    quint64 id() const { return m_id; }
+
+private:
+    QSize m_size;
+    quint64 m_id;
+    std::shared_future<QImage> m_pixels;
+};
 
 struct ImageSource {
     QString path;
@@ -57,6 +84,7 @@ private:
     QPixmap rendered(const QSize& px) const;
     ImageSource m_source;
     QImage m_image;
+    std::shared_ptr<const Picture> m_picture;   // a raster path, decoding or decoded
     std::shared_ptr<QSvgRenderer> m_svg;   // parsed once per path for all images
     QString m_cacheKey;                     // names the source in the pixmap cache
     double m_sourceW = 0, m_sourceH = 0;

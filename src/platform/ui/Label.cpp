@@ -6,13 +6,110 @@
 #include <QFontMetricsF>
 #include <QHash>
 #include <QPainter>
+#include <QGlyphRun>
+#include <QTextBoundaryFinder>
 #include <QTextLayout>
+
+#include <cmath>
+#include <vector>
 
 namespace fm::ui {
 
 namespace {
 const QString kMark = QStringLiteral("...");
+
+// Text the shaped paragraph lays out as the painter would: one paragraph, no
+// tabs, no right-to-left runs, no soft hyphens (drawn only where a line ends).
+// Other text is measured and drawn by the painter's own text layout.
+bool shapesAsOneParagraph(const QString& text) {
+    if (text.isEmpty()) return false;
+    for (QChar ch : text) {
+        switch (ch.unicode()) {
+        case '\n': case '\r': case '\t': case 0x00AD: case 0x2028: case 0x2029: return false;
+        default: break;
+        }
+        switch (ch.direction()) {
+        case QChar::DirR: case QChar::DirAL: case QChar::DirAN: case QChar::DirRLE: case QChar::DirRLO:
+        case QChar::DirRLI: case QChar::DirLRE: case QChar::DirLRO: case QChar::DirPDF: case QChar::DirLRI:
+        case QChar::DirFSI: case QChar::DirPDI: return false;
+        default: break;
+        }
+    }
+    return true;
 }
+}  // namespace
+
+// A paragraph shaped once on one line: where a line may end, and the x of
+// every such place, so that the lines at any width are found, and drawn as
+// glyph runs, without shaping the text again. It breaks lines as the painter
+// does: greedily at the line-break opportunities, a line's trailing blanks
+// not counted, a word wider than the line left on a line of its own.
+struct ShapedParagraph {
+    struct Line {
+        int from, to;          // characters [from, to)
+        qreal x, width;        // start in the one-line layout; width without trailing blanks
+        qreal top;             // in pixels from the text's top
+    };
+
+    QTextLayout layout;
+    QFontMetricsF metrics;
+    std::vector<int> breaks;      // where a line may start; the last is the text's end
+    std::vector<qreal> xStart;    // x of each
+    std::vector<qreal> xEnd;      // x where a line ending there ends (blanks before it not counted)
+    qreal natural = 0, ascent = 0, descent = 0, leading = 0;
+
+    ShapedParagraph(const QString& text, const QFont& font) : layout(text, font), metrics(font) {
+        layout.setCacheEnabled(true);
+        QTextOption opt;
+        opt.setWrapMode(QTextOption::NoWrap);
+        layout.setTextOption(opt);
+        layout.beginLayout();
+        QTextLine line = layout.createLine();
+        line.setLineWidth(1e9);
+        layout.endLayout();
+        ascent = line.ascent();
+        descent = line.descent();
+        leading = metrics.leading();
+        QTextBoundaryFinder finder(QTextBoundaryFinder::Line, text);
+        for (qsizetype p = finder.toNextBoundary(); p > 0; p = finder.toNextBoundary()) {
+            int end = int(p);
+            const int previous = breaks.empty() ? 0 : breaks.back();
+            while (end > previous && text.at(end - 1).isSpace() && text.at(end - 1) != QChar::Nbsp) --end;
+            breaks.push_back(int(p));
+            xStart.push_back(line.cursorToX(int(p)));
+            qreal e = line.cursorToX(end);
+            // A last glyph reaching past its advance needs that room too.
+            if (end > previous) e += std::max<qreal>(0, -metrics.rightBearing(text.at(end - 1)));
+            xEnd.push_back(e);
+        }
+        natural = line.cursorToX(int(text.size()));
+    }
+
+    // The lines at a width in pixels.
+    std::vector<Line> lines(qreal px) const {
+        px = std::floor(px * 64) / 64;  // the layout's own precision
+        std::vector<Line> out;
+        int from = 0;
+        qreal x = 0, top = -leading;
+        size_t i = 0;
+        while (i < breaks.size()) {
+            size_t last = i;  // a line takes at least one piece
+            for (size_t j = i + 1; j < breaks.size() && xEnd[j] - x <= px; ++j) last = j;
+            top = std::ceil(top + leading);
+            const qreal width = xEnd[last] - x;
+            out.push_back(Line{from, breaks[last], x, width, top});
+            top += ascent + descent;
+            from = breaks[last];
+            x = xStart[last];
+            i = last + 1;
+        }
+        return out;
+    }
+    qreal height(qreal px) const {
+        const auto ls = lines(px);
+        return ls.empty() ? 0 : ls.back().top + ascent + descent;
+    }
+};
 
 Label::Label(QWidget* parent) : Component(parent) {}
 
@@ -49,6 +146,21 @@ void Label::dropMeasurements() const {
     m_heightForWidth.clear();
     m_naturalWidth = -1;
     m_naturalPx = -1;
+    m_shaped.reset();
+    m_shapedTried = false;
+}
+
+const ShapedParagraph* Label::shaped() const {
+    checkFont();
+    if (!m_shapedTried) {
+        m_shapedTried = true;
+        // Lines drawn over or under the text are left to the painter.
+        const QFont font = styleFont();
+        if (m_maxLines != 1 && !font.underline() && !font.overline() && !font.strikeOut() &&
+            shapesAsOneParagraph(m_text))
+            m_shaped = std::make_shared<const ShapedParagraph>(m_text, font);
+    }
+    return m_shaped.get();
 }
 
 void Label::styleChanged(const QString& prop) {
@@ -75,53 +187,20 @@ double Label::textHeightForWidth(double innerW) const {
     if (it != m_heightForWidth.constEnd()) return *it;
     QFontMetricsF fm(styleFont());
     double h = fm.height();
-    if (key >= 0 && m_naturalWidth < 0 && brokenAtWidth(fm, px, &h)) {
-        // Measured with the width on one line in the same text layout.
-    } else {
-        // Text of one paragraph that fits takes one line: no text layout needed.
-        naturalTextWidth();
-        const bool fits = m_naturalPx >= 0 && px >= m_naturalPx;
-        if (key >= 0 && !fits) {
-            QRectF r = fm.boundingRect(QRectF(0, 0, px, 1e7), Qt::TextWordWrap, m_text);
-            h = std::max(r.height(), fm.height());
+    if (key >= 0) {
+        if (const ShapedParagraph* p = shaped()) {
+            h = std::max(p->height(px), fm.height());
+        } else {
+            // Text of one paragraph that fits takes one line: no text layout needed.
+            naturalTextWidth();
+            const bool fits = m_naturalPx >= 0 && px >= m_naturalPx;
+            if (!fits) h = std::max(fm.boundingRect(QRectF(0, 0, px, 1e7), Qt::TextWordWrap, m_text).height(), fm.height());
         }
     }
     if (key >= 0 && m_maxLines > 1) h = std::min(h, fm.lineSpacing() * m_maxLines);
     h /= s;
     m_heightForWidth.insert(key, h);
     return h;
-}
-
-// Text of one paragraph not yet measured: one text layout at px gives its lines, as the
-// painter breaks them (lines on whole pixels, a leading apart), and its width on one line
-// (the lines' widths with their trailing blanks). False, with nothing measured, for text
-// whose width that cannot give (tabs, blanks running past a line's end).
-bool Label::brokenAtWidth(const QFontMetricsF& fm, double px, double* height) const {
-    for (QChar ch : m_text)
-        if (ch == QLatin1Char('\n') || ch == QLatin1Char('\r') || ch == QLatin1Char('\t')) return false;
-    QTextLayout layout(m_text, styleFont());
-    QTextOption opt;
-    opt.setWrapMode(QTextOption::WordWrap);
-    opt.setFlags(QTextOption::IncludeTrailingSpaces);
-    layout.setTextOption(opt);
-    const double leading = fm.leading();
-    double y = -leading, natural = 0;
-    bool exact = true;
-    layout.beginLayout();
-    for (QTextLine line = layout.createLine(); line.isValid(); line = layout.createLine()) {
-        line.setLineWidth(px);
-        y = std::ceil(y + leading);
-        y += line.ascent() + line.descent();
-        const double w = line.naturalTextWidth();
-        const int end = line.textStart() + line.textLength();
-        if (end > line.textStart() && m_text.at(end - 1).isSpace() && w > px) exact = false;
-        natural += w;
-    }
-    layout.endLayout();
-    if (!exact) return false;
-    *height = std::max(y, fm.height());
-    setNatural(natural);
-    return true;
 }
 
 void Label::setNatural(double px) const {
@@ -133,6 +212,10 @@ void Label::setNatural(double px) const {
 double Label::naturalTextWidth() const {
     checkFont();
     if (m_naturalWidth >= 0) return m_naturalWidth;
+    if (const ShapedParagraph* p = shaped()) {
+        setNatural(p->natural);
+        return m_naturalWidth;
+    }
     QFontMetricsF fm(styleFont());
     double natural = 0;
     const QStringList paragraphs = m_text.split(QLatin1Char('\n'));
@@ -203,6 +286,18 @@ void Label::paintEvent(QPaintEvent*) {
     if (m_maxLines != 1) flags |= Qt::TextWordWrap;
     QRectF r(pl * s, pt * s, std::max(0.0, width() - (pl + pr) * s), std::max(0.0, height() - (pt + pb) * s));
     p.setClipRect(rect());
+    if (const ShapedParagraph* shapedText = shaped()) {
+        // The glyphs shaped when measuring, line by line.
+        for (const ShapedParagraph::Line& line : shapedText->lines(r.width())) {
+            double x = r.x();
+            if (flags & Qt::AlignHCenter) x += (r.width() - line.width) / 2;
+            else if (flags & Qt::AlignRight) x += r.width() - line.width;
+            const QPointF at(x - line.x, r.y() + line.top);
+            for (const QGlyphRun& run : shapedText->layout.glyphRuns(line.from, line.to - line.from))
+                p.drawGlyphRun(at, run);
+        }
+        return;
+    }
     p.drawText(r, flags, displayedText());
 }
 

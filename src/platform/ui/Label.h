@@ -6,9 +6,11 @@
 
 #include "platform/ui/Component.h"
 
-class QFontMetricsF;
+#include <memory>
 
 namespace fm::ui {
+
+struct ShapedParagraph;
 
 class Label : public Component {
     Q_OBJECT
@@ -43,11 +45,14 @@ private:
     // limit or a style changes.
     double textHeightForWidth(double innerW) const;
     double naturalTextWidth() const;
-    bool brokenAtWidth(const QFontMetricsF& fm, double px, double* height) const;
     void setNatural(double px) const;
     void dropMeasurements() const;
     void checkFont() const;   // drops the measurements when the font changed
+    // The text shaped once, for text of one paragraph; null for other text.
+    const ShapedParagraph* shaped() const;
     QString m_text;
+    mutable std::shared_ptr<const ShapedParagraph> m_shaped;
+    mutable bool m_shapedTried = false;
     mutable QFont m_measuredFont;
     mutable QHash<qint64, double> m_heightForWidth;
     mutable double m_naturalWidth = -1;   // units, rounded up

@@ -5,6 +5,9 @@
 
 #include <QRegularExpression>
 #include <algorithm>
+#include <typeindex>
+#include <typeinfo>
+#include <unordered_map>
 
 namespace fm::ui {
 
@@ -41,6 +44,17 @@ bool parseSimple(const QString& part, SimpleSelector& out) {
     return !(out.type.isEmpty() && out.classes.isEmpty() && out.id.isEmpty());
 }
 
+// The type names of a control's class, asked once per class. Keyed by the
+// dynamic type, which is also what the virtual call answers for while a
+// control is still being constructed.
+const QStringList& typeNamesOf(const Component* c) {
+    static std::unordered_map<std::type_index, QStringList> names;
+    const std::type_index type(typeid(*c));
+    auto it = names.find(type);
+    if (it == names.end()) it = names.emplace(type, c->styleTypeNames()).first;
+    return it->second;
+}
+
 const Component* matchTarget(const Component* c) {
     while (c && c->styleDelegate()) c = c->styleDelegate();
     return c;
@@ -49,7 +63,7 @@ const Component* matchTarget(const Component* c) {
 int simpleSpecificity(const SimpleSelector& s, const Component* c) {
     int score = 0;
     if (!s.type.isEmpty()) {
-        const QStringList types = c->styleTypeNames();
+        const QStringList& types = typeNamesOf(c);
         int idx = int(types.indexOf(s.type));
         if (idx < 0) return -1;
         score += 10 + std::max(0, 9 - idx);
@@ -268,7 +282,7 @@ QVariant StyleManager::lookup(const Component* c, const QString& prop) const {
         break;
     }
     if (!cur) return {};
-    for (const QString& t : cur->styleTypeNames()) {
+    for (const QString& t : typeNamesOf(cur)) {
         auto it = m_typeDefaults.find(t);
         if (it == m_typeDefaults.end()) continue;
         auto jt = it->second.find(prop);
