@@ -93,11 +93,11 @@ App_Template::App_Template(const std::filesystem::path& speicherOrdner, AppDiens
     registriereScreens(viewRegistry());
 
     // The app's skins, then the style sheet that binds them, before anything
-    // is initialised.
+    // is initialised; then the fonts it names, before the first control is made.
     registriereSkins();
-    if (!resources::loadFonts()) qWarning("the app's fonts (Roboto) could not be loaded");
     if (const auto sheet = ui::StyleSheet::load(styleSheetText()); !sheet)
         qWarning("the app's style sheet was not applied: %s", qPrintable(sheet.error));
+    if (!resources::loadFonts()) qWarning("the app's fonts (Roboto) could not be loaded");
 
     // Every size is given for 320 dpi; the platform scales by the
     // device's density (and, on the desktop, by the window's scale).

@@ -36,11 +36,23 @@ std::shared_ptr<QSvgRenderer> svgFor(const QString& path) {
 }
 }  // namespace
 
+namespace {
+// An embedded PNG is read as PNG: no image-format plugin is loaded to look at
+// its content first. Anything else is recognised by its content.
+void prepareReader(QImageReader& reader, const QString& path) {
+    if (path.startsWith(QLatin1Char(':')) && path.endsWith(QLatin1String(".png"), Qt::CaseInsensitive)) {
+        reader.setFormat("png");
+        reader.setAutoDetectImageFormat(false);
+    }
+}
+}  // namespace
+
 Picture::Picture(const QString& path, QSize size) : m_size(size) {
     static std::atomic<quint64> next{1};
     m_id = next++;
     m_pixels = std::async(std::launch::async, [path] {
                    QImageReader reader(path);
+                   prepareReader(reader, path);
                    return reader.read();
                }).share();
 }
@@ -55,7 +67,9 @@ std::shared_ptr<const Picture> Picture::load(const QString& path) {
     const bool isEmbedded = path.startsWith(QLatin1Char(':'));
     if (isEmbedded)
         if (auto* kept = embedded.object(path)) return *kept;
-    QSize size = QImageReader(path).size();
+    QImageReader header(path);
+    prepareReader(header, path);
+    QSize size = header.size();
     if (!size.isValid()) {
         // A format that does not tell its size up front is decoded here.
         const QImage image(path);
