@@ -13,6 +13,7 @@ namespace {
 
 std::mutex sperre;
 const KatalogQuelle* installiert = nullptr;
+std::uint64_t installationen = 0;
 // The installed source's tables, packed; emptied whenever a source is installed.
 std::map<std::pair<KatalogQuelle::Art, std::string>, std::unique_ptr<catalogue::Block>, std::less<>> gepackt;
 
@@ -44,6 +45,12 @@ void KatalogQuelle::installiere(const KatalogQuelle* quelle) {
     std::lock_guard<std::mutex> lock(sperre);
     installiert = quelle;
     gepackt.clear();
+    ++installationen;
+}
+
+std::uint64_t KatalogQuelle::stand() {
+    std::lock_guard<std::mutex> lock(sperre);
+    return installationen;
 }
 
 }  // namespace fm

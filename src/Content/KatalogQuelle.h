@@ -2,6 +2,7 @@
 // Where the content handlers read the built-in tables from: the generated
 // catalogue, unless a test installed tables of its own.
 
+#include <cstdint>
 #include <string_view>
 
 #include "catalogue/Catalogue.h"
@@ -22,6 +23,9 @@ struct KatalogQuelle {
     // Installs `quelle` (not owned; nullptr restores the generated catalogue).
     // Its tables must not change while it is installed. For tests only.
     static void installiere(const KatalogQuelle* quelle);
+    // Changes whenever a source is installed: what was worked out from the
+    // tables of an earlier one no longer holds.
+    static std::uint64_t stand();
 };
 
 }  // namespace fm

@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <charconv>
 #include <cmath>
+#include <map>
+#include <mutex>
 #include <optional>
 #include <span>
 #include <string>
@@ -139,11 +141,41 @@ std::string_view unterGruppenTitel(const Eintrag& g) {
     return w ? *w : g.wert("ViewTitel");
 }
 
+// True when `vorschlag` is strictly ascending by (title, position), so the
+// order a stable sort by title gives: every neighbouring pair is compared.
+// The collation never changes, nor do the tables while one source is
+// installed, so each proposal is checked once per source.
+bool vorschlagStimmt(std::span<const std::uint32_t> vorschlag, const Tabelle& t,
+                     std::string_view (*titel)(const Eintrag&)) {
+    static std::mutex schutz;
+    static std::map<std::pair<const std::uint32_t*, std::size_t>, bool> geprueft;
+    static std::uint64_t geprueftFuer = 0;
+    const std::pair key{vorschlag.data(), vorschlag.size()};
+    const std::uint64_t stand = KatalogQuelle::stand();
+    {
+        const std::lock_guard<std::mutex> sperre(schutz);
+        if (stand != geprueftFuer) {
+            geprueft.clear();
+            geprueftFuer = stand;
+        }
+        if (const auto it = geprueft.find(key); it != geprueft.end()) return it->second;
+    }
+    bool stimmt = true;
+    for (std::size_t k = 1; k < vorschlag.size() && stimmt; ++k) {
+        const int c = collation::vergleiche(titel(t[vorschlag[k - 1]]), titel(t[vorschlag[k]]));
+        stimmt = c < 0 || (c == 0 && vorschlag[k - 1] < vorschlag[k]);
+    }
+    const std::lock_guard<std::mutex> sperre(schutz);
+    if (stand == geprueftFuer) geprueft.emplace(key, stimmt);
+    return stimmt;
+}
+
 // Puts `reihe` (positions in table order, part of a list) in the order a
 // stable sort by title gives it, taken from `vorschlag` (all positions of its
-// key in a proposed title order). Every neighbouring pair is checked: a
-// proposal that is not exactly that order (or none) leaves `reihe` as it was
-// and gives false.
+// key in a proposed title order). A proposal that is not exactly that order
+// (or none) leaves `reihe` as it was and gives false. What a stable sort
+// gives the whole key it gives every part of it, so the part is taken in the
+// proposal's order.
 bool ordneNachVorschlag(std::vector<std::uint32_t>& reihe, std::span<const std::uint32_t> vorschlag, const Tabelle& t,
                         std::string_view (*titel)(const Eintrag&)) {
     if (reihe.size() < 2) return true;
@@ -152,13 +184,9 @@ bool ordneNachVorschlag(std::vector<std::uint32_t>& reihe, std::span<const std::
     geordnet.reserve(reihe.size());
     for (const std::uint32_t i : vorschlag)
         if (std::binary_search(reihe.begin(), reihe.end(), i)) geordnet.push_back(i);
+    // Each position of `reihe` once: a permutation of it.
     if (geordnet.size() != reihe.size()) return false;
-    // Strictly ascending by (title, position): so also free of repeats, a
-    // permutation of `reihe`.
-    for (std::size_t k = 1; k < geordnet.size(); ++k) {
-        const int c = collation::vergleiche(titel(t[geordnet[k - 1]]), titel(t[geordnet[k]]));
-        if (c > 0 || (c == 0 && geordnet[k - 1] >= geordnet[k])) return false;
-    }
+    if (!vorschlagStimmt(vorschlag, t, titel)) return false;
     reihe = std::move(geordnet);
     return true;
 }
