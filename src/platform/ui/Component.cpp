@@ -288,7 +288,8 @@ void Component::resizeEvent(QResizeEvent* e) {
 }
 
 QSize Component::sizeHint() const {
-    if (!m_initialized || m_invalidSize) LayoutManager::instance().validateSize(const_cast<Component*>(this));
+    LayoutManager& lm = LayoutManager::instance();
+    if ((!m_initialized || m_invalidSize) && !lm.holdsSizeHints()) lm.validateSize(const_cast<Component*>(this));
     const double s = Density::scale();
     return QSize(int(std::ceil(preferredWidth() * s)), int(std::ceil(preferredHeight() * s)));
 }

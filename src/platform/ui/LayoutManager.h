@@ -37,6 +37,19 @@ public:
     // Number of completed validation runs (tests use it to see coalescing).
     quint64 passCount() const { return m_passes; }
 
+    // While one is held, Qt's layouts asking a control for its size hint get
+    // the size it has, and nothing is measured for them: for a frame that is
+    // still being put together, whose controls are styled and measured when
+    // it starts.
+    class SizeHintHold {
+    public:
+        SizeHintHold() { ++instance().m_sizeHintHolds; }
+        ~SizeHintHold() { --instance().m_sizeHintHolds; }
+        SizeHintHold(const SizeHintHold&) = delete;
+        SizeHintHold& operator=(const SizeHintHold&) = delete;
+    };
+    bool holdsSizeHints() const { return m_sizeHintHolds > 0; }
+
 protected:
     bool eventFilter(QObject* o, QEvent* e) override;
 
@@ -48,6 +61,7 @@ private:
     std::vector<Component*> m_touched;
     bool m_scheduled = false, m_running = false, m_filterInstalled = false;
     quint64 m_passes = 0;
+    int m_sizeHintHolds = 0;
 };
 
 }  // namespace fm::ui

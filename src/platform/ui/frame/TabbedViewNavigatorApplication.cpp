@@ -4,8 +4,11 @@
 #include <QEvent>
 #include <QGuiApplication>
 #include <QStackedWidget>
+#include <QTimer>
 #include <QVBoxLayout>
+#include <optional>
 
+#include "platform/ui/LayoutManager.h"
 #include "platform/ui/TabBar.h"
 #include "platform/ui/frame/View.h"
 #include "platform/ui/frame/ViewNavigator.h"
@@ -57,6 +60,10 @@ void TabbedViewNavigatorApplication::addNavigator(ViewNavigator* navigator) {
     navigator->setViewRegistry(&m_viewRegistry);
     navigator->setScreenContext(m_context);
     m_navigators.append(navigator);
+    // Before the start the controls have their start-up styles still to
+    // come: the stack showing its first navigator measures nothing yet.
+    std::optional<LayoutManager::SizeHintHold> hold;
+    if (!m_started) hold.emplace();
     m_stack->addWidget(navigator);
     connect(navigator, &ViewNavigator::labelChanged, this, &TabbedViewNavigatorApplication::updateTabBar);
     connect(navigator, &ViewNavigator::tabBarVisibleChanged, this, [this, navigator](bool) {
@@ -115,12 +122,32 @@ void TabbedViewNavigatorApplication::start() {
     if (m_persist) restoreNavigatorState();
     m_started = true;
     m_starting = false;
+    // The controls now have their start-up styles: Qt's layouts measure them
+    // once, and the first screen is built at the size it will show at.
+    if (m_setupHold) {
+        m_setupHold.reset();
+        if (layout()) {
+            layout()->invalidate();
+            layout()->activate();
+        }
+    }
     if (ViewNavigator* nav = selectedNavigator()) {
         m_stack->setCurrentWidget(nav);
         nav->activate();
     }
     updateTabBar();
     emit creationComplete();
+}
+
+bool TabbedViewNavigatorApplication::event(QEvent* e) {
+    // Being shown, before the start: Qt lays the frame out first, with the
+    // controls' styles not yet set. Nothing is measured for that layout; the
+    // start lays it out again (at the latest on the next turn).
+    if (e->type() == QEvent::Polish && !m_started && !m_setupHold) {
+        m_setupHold.emplace();
+        QTimer::singleShot(0, this, [this] { m_setupHold.reset(); });
+    }
+    return QWidget::event(e);
 }
 
 void TabbedViewNavigatorApplication::showEvent(QShowEvent* event) {

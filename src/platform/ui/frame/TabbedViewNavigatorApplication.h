@@ -23,6 +23,7 @@
 #include <optional>
 
 #include "platform/store/PersistenzManager.h"
+#include "platform/ui/LayoutManager.h"
 #include "platform/ui/frame/ViewRegistry.h"
 
 class QStackedWidget;
@@ -89,6 +90,7 @@ signals:
     void selectedIndexChanged(int index);
 
 protected:
+    bool event(QEvent* e) override;
     void showEvent(QShowEvent* event) override;
     bool eventFilter(QObject* watched, QEvent* event) override;
 
@@ -102,6 +104,7 @@ private:
     QList<ViewNavigator*> m_navigators;
     int m_selectedIndex = 0;
     bool m_started = false;
+    std::optional<LayoutManager::SizeHintHold> m_setupHold;   // from being polished to the start
     bool m_starting = false;
     bool m_persist = false;
     std::optional<persistenzManager> m_store;
