@@ -255,14 +255,15 @@ void StandardViewRenderer::hGruppe_creationCompleteHandler() {
         bild->setPercentWidth(100);
         bild->setKeepAspectToWidth(true);
         bild->setScaleMode(ui::ScaleMode::Stretch);
+        hGruppe->setPaddingLeft(0);
+        hGruppe->setPaddingRight(0);
+        hGruppe->addElement(bild);
+        // Set in its row, the picture keeps only the pixels its window can show.
         const std::string name =
             hatFeld(z, "Auswahl_Daten") ? (auswahlDaten.empty() ? std::string() : gibGespeichertenText(auswahlDaten))
                                         : feld(z, "Inhalt");
         if (!name.empty())
             if (auto pfad = MetadatenHandler::gibBild(name)) bild->setSource(ui::ImageSource(q(*pfad)));
-        hGruppe->setPaddingLeft(0);
-        hGruppe->setPaddingRight(0);
-        hGruppe->addElement(bild);
     }
 
     // Button.

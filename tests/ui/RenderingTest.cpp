@@ -276,6 +276,40 @@ TEST_F(Rendering, PictureFilesShowTheirPixelsAndBrokenOnesNothing) {
     EXPECT_FALSE(a->hasContent());
 }
 
+// A picture keeps only the pixels its window can show; shown wider later, it is read
+// again, so the picture stays sharp.
+TEST_F(Rendering, PicturesKeepThePixelsTheirWindowShows) {
+    QTemporaryDir dir;
+    ASSERT_TRUE(dir.isValid());
+    const QString path = dir.filePath("streifen.png");
+    QImage stripes(400, 200, QImage::Format_RGB32);
+    for (int x = 0; x < 400; ++x)
+        for (int y = 0; y < 200; ++y) stripes.setPixelColor(x, y, x % 2 ? Qt::white : Qt::black);
+    ASSERT_TRUE(stripes.save(path));
+
+    const auto narrow = Picture::load(path, 100);
+    ASSERT_TRUE(narrow);
+    EXPECT_EQ(narrow->size(), QSize(400, 200));
+    EXPECT_EQ(narrow->image().size(), QSize(100, 50));
+    EXPECT_TRUE(narrow->serves(100));
+    EXPECT_FALSE(narrow->serves(101));
+    EXPECT_EQ(Picture::load(path)->image().size(), QSize(400, 200));
+
+    HGroup g;
+    g.setPaddings(0, 0, 0, 0);
+    g.resize(100, 50);
+    auto* a = new Image;
+    a->setExplicitSize(100, 50);
+    g.addElement(a);
+    a->setSource(path);
+    EXPECT_DOUBLE_EQ(a->sourceWidth(), 400);
+    renderToImage(&g, QSize(100, 50));
+    a->setExplicitSize(400, 200);
+    const QImage shot = renderToImage(&g, QSize(400, 200));
+    EXPECT_EQ(shot.pixelColor(10, 100), QColor(Qt::black));
+    EXPECT_EQ(shot.pixelColor(11, 100), QColor(Qt::white));
+}
+
 // ---------------------------------------------------------------- density
 
 TEST_F(Rendering, UnitsScaleToDevicePixels) {

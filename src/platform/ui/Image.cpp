@@ -10,6 +10,7 @@
 #include <QSvgRenderer>
 
 #include <atomic>
+#include <cmath>
 
 namespace fm::ui {
 
@@ -47,13 +48,18 @@ void prepareReader(QImageReader& reader, const QString& path) {
 }
 }  // namespace
 
-Picture::Picture(const QString& path, QSize size) : m_size(size) {
+Picture::Picture(const QString& path, QSize size, int widestShown)
+    : m_size(size), m_widest(widestShown > 0 && widestShown < size.width() ? widestShown : 0) {
     static std::atomic<quint64> next{1};
     m_id = next++;
-    m_pixels = std::async(std::launch::async, [path] {
+    m_pixels = std::async(std::launch::async, [path, widest = m_widest] {
                    QImageReader reader(path);
                    prepareReader(reader, path);
-                   return reader.read();
+                   QImage pixels = reader.read();
+                   // Only the pixels it can show are kept.
+                   if (widest > 0 && pixels.width() > widest)
+                       pixels = pixels.scaledToWidth(widest, Qt::SmoothTransformation);
+                   return pixels;
                }).share();
 }
 
@@ -62,11 +68,11 @@ Picture::~Picture() = default;
 
 const QImage& Picture::image() const { return m_pixels.get(); }
 
-std::shared_ptr<const Picture> Picture::load(const QString& path) {
+std::shared_ptr<const Picture> Picture::load(const QString& path, int widestShown) {
     static QCache<QString, std::shared_ptr<const Picture>> embedded(64 * 1024 * 1024);
     const bool isEmbedded = path.startsWith(QLatin1Char(':'));
     if (isEmbedded)
-        if (auto* kept = embedded.object(path)) return *kept;
+        if (auto* kept = embedded.object(path); kept && (*kept)->serves(widestShown)) return *kept;
     QImageReader header(path);
     prepareReader(header, path);
     QSize size = header.size();
@@ -77,10 +83,12 @@ std::shared_ptr<const Picture> Picture::load(const QString& path) {
         size = image.size();
     }
     if (size.isEmpty()) return nullptr;
-    auto picture = std::make_shared<const Picture>(path, size);
-    if (isEmbedded)
+    auto picture = std::make_shared<const Picture>(path, size, widestShown);
+    if (isEmbedded) {
+        const QSize kept = picture->serves(size.width()) ? size : size.scaled(widestShown, size.height(), Qt::KeepAspectRatio);
         embedded.insert(path, new std::shared_ptr<const Picture>(picture),
-                        std::max<qsizetype>(1, qsizetype(size.width()) * size.height() * 4));
+                        std::max<qsizetype>(1, qsizetype(kept.width()) * kept.height() * 4));
+    }
     return picture;
 }
 
@@ -108,7 +116,7 @@ void Image::setSource(const ImageSource& s) {
                 m_svg = std::move(r);
                 m_cacheKey = QStringLiteral("fm-svg:") + s.path;
             }
-        } else if ((m_picture = Picture::load(s.path))) {
+        } else if ((m_picture = Picture::load(s.path, widestShown()))) {
             m_sourceW = m_picture->size().width();
             m_sourceH = m_picture->size().height();
             // A file read again may hold other pixels: each picture has its own key.
@@ -159,7 +167,19 @@ void Image::paintEvent(QPaintEvent*) {
     }
     const QRect px = target.toAlignedRect();
     if (px.isEmpty()) return;
+    // Shown wider than the pixels kept (its window grew): the picture is read again.
+    if (m_picture && !m_picture->serves(px.width()))
+        if (auto wider = Picture::load(m_source.path, std::max(px.width(), widestShown()))) {
+            m_picture = std::move(wider);
+            m_cacheKey = QStringLiteral("fm-picture#") + QString::number(m_picture->id());
+        }
     p.drawPixmap(px.topLeft(), rendered(px.size()));
+}
+
+int Image::widestShown() const {
+    const QWidget* top = window();
+    if (top == this) return 0;
+    return int(std::ceil(top->width() * top->devicePixelRatioF()));
 }
 
 QPixmap Image::rendered(const QSize& px) const {

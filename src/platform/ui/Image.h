@@ -22,15 +22,20 @@ namespace fm::ui {
 class Picture {
 public:
     // The picture at `path`, its decoding started; nullptr when the file cannot be
-    // read as a picture. An embedded picture (":/...") is kept decoded for the next
-    // screen that shows it (up to 64 MB of pixels, the least recently used go).
-    static std::shared_ptr<const Picture> load(const QString& path);
-    explicit Picture(const QString& path, QSize size);
+    // read as a picture. With `widestShown` > 0 the pixels kept are at most that wide
+    // (scaled down after decoding; the picture is never shown wider). An embedded
+    // picture (":/...") is kept decoded for the next screen that shows it (up to 64 MB
+    // of pixels, the least recently used go).
+    static std::shared_ptr<const Picture> load(const QString& path, int widestShown = 0);
+    Picture(const QString& path, QSize size, int widestShown);
     ~Picture();
     Picture(const Picture&) = delete;
     Picture& operator=(const Picture&) = delete;
 
+    // The picture's own size (from its file), whatever the pixels kept.
     QSize size() const { return m_size; }
+    // Whether the pixels kept serve a picture shown `px` wide.
+    bool serves(int px) const { return m_widest <= 0 || (px > 0 && px <= m_widest); }
     // The decoded pixels; waits for the decoding. A null image when it failed.
     const QImage& image() const;
     // Tells this picture from every other one of the run.
@@ -38,6 +43,7 @@ public:
 
 private:
     QSize m_size;
+    int m_widest;   // the widest the pixels kept are; 0: the full size
     quint64 m_id;
     std::shared_future<QImage> m_pixels;
 };
@@ -82,6 +88,9 @@ protected:
 private:
     // The picture drawn at a size in pixels, kept per source and size for all images.
     QPixmap rendered(const QSize& px) const;
+    // The widest, in pixels, that the image can be shown: its window's width; 0 when it
+    // is in no window yet.
+    int widestShown() const;
     ImageSource m_source;
     QImage m_image;
     std::shared_ptr<const Picture> m_picture;   // a raster path, decoding or decoded
