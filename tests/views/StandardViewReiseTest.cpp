@@ -7,6 +7,9 @@
 #include "Content/MetadatenHandler.h"
 #include "Content/ViewHandler.h"
 #include "StandardViewTestHilfen.h"
+
+#include <functional>
+#include <utility>
 #include "platform/ui/Label.h"
 #include "platform/ui/Spinner.h"
 #include "platform/ui/TextInputs.h"
@@ -62,6 +65,35 @@ TEST(StandardViewReise, ALinkOpensTheScreenWithItsRowsAndBackButton) {
     EXPECT_EQ(ds->viewListeInhalt->length(), 22) << "20 rows and the two framing copies";
     tippe(ds->iconZurueck);
     EXPECT_EQ(s.screen()->viewID, "Impressum");
+}
+
+// A pushed tip is painted with the rows that show, before the rows below them are made:
+// those come in the turns after the repaint.
+TEST(StandardViewReise, APushedTipIsPaintedBeforeItsRowsBelowAreMade) {
+    AppSitzung s;
+    s.nav()->pushView("StandardView",
+                      Record{{"ViewID", Value("Sheabutter-Körperbutter")}, {"ZurueckButton", Value("x")}});
+    StandardView* tipp = s.screen();
+    ASSERT_NE(tipp, nullptr);
+    auto gemacht = [&] { return int(tipp->viewListe->findChildren<StandardViewRenderer*>().size()); };
+    struct BeimMalen : QObject {
+        QWidget* fenster = nullptr;
+        std::function<void()> merke;
+        bool eventFilter(QObject* o, QEvent* e) override {
+            if (o == fenster && e->type() == QEvent::UpdateRequest && merke) std::exchange(merke, nullptr)();
+            return false;
+        }
+    } spion;
+    int beimErstenMalen = -1;
+    spion.fenster = s.f->window.get();
+    spion.merke = [&] { beimErstenMalen = gemacht(); };
+    s.f->window->installEventFilter(&spion);
+    ruhe();
+    s.f->window->removeEventFilter(&spion);
+    const int alle = tipp->viewListeInhalt->length();
+    EXPECT_GT(beimErstenMalen, 0);
+    EXPECT_LT(beimErstenMalen, alle);
+    EXPECT_EQ(gemacht(), alle);
 }
 
 TEST(StandardViewReise, TickingAnIngredientPutsItOnTheShoppingList) {

@@ -1,5 +1,7 @@
 #include "platform/ui/List.h"
 
+#include <QCoreApplication>
+
 #include "platform/ui/Density.h"
 #include "platform/ui/LayoutManager.h"
 #include "platform/ui/Scroller.h"
@@ -98,6 +100,14 @@ void List::completeRenderers() {
     invalidateSize();
     invalidateDisplayList();
 }
+
+namespace {
+// The event that makes a list's remaining renderers.
+QEvent::Type restOfRenderersEvent() {
+    static const auto type = QEvent::Type(QEvent::registerEventType());
+    return type;
+}
+}  // namespace
 
 // The content height down to which a pass makes renderers now: what shows of the list in
 // its window, and half a window height more.
@@ -261,14 +271,10 @@ void List::syncHeights(double w) {
             const double mean = measuredCount > 0 ? measuredSum / measuredCount : m_typical;
             for (int i : later) m_heights[size_t(i)] = mean;
             if (!m_restQueued) {
+                // Posted as Qt posts a window's repaint, and after it: what shows is
+                // painted before the rows below it are made.
                 m_restQueued = true;
-                QMetaObject::invokeMethod(
-                    this,
-                    [this] {
-                        m_restQueued = false;
-                        completeRenderers();
-                    },
-                    Qt::QueuedConnection);
+                QCoreApplication::postEvent(this, new QEvent(restOfRenderersEvent()), Qt::LowEventPriority);
             }
         }
         recomputeOffsets();
@@ -521,6 +527,15 @@ void List::rendererTapped(ItemRenderer* r) {
     const int i = r->m_index;
     setSelectedIndex(i);
     emit selectionChanged(i);
+}
+
+bool List::event(QEvent* e) {
+    if (e->type() == restOfRenderersEvent()) {
+        m_restQueued = false;
+        completeRenderers();
+        return true;
+    }
+    return Component::event(e);
 }
 
 void List::wheelEvent(QWheelEvent* e) {

@@ -69,8 +69,9 @@ public:
     void setTypicalItemHeight(double h);
     void setGap(double g);
     // Non-virtual mode: a pass makes the renderers of the entries from the first down to
-    // half a window's height below what shows, and those of the others in the next event-loop turn
-    // (entries without one count with the mean height of those measured). Scrolling the list
+    // half a window's height below what shows, and those of the others in a later event-loop
+    // turn, after the window's pending repaint (entries without one count with the mean height
+    // of those measured). Scrolling the list
     // by code, ensureIndexIsVisible and completeRenderers make all at once. Off by default.
     void setBuildNearViewFirst(bool on);
     bool buildNearViewFirst() const { return m_nearViewFirst; }
@@ -114,6 +115,7 @@ protected:
     void measure() override;
     void updateDisplayList(double w, double h) override;
     void wheelEvent(QWheelEvent* e) override;
+    bool event(QEvent* e) override;
 
 private:
     void connectCollection();
