@@ -96,6 +96,32 @@ TEST(StandardViewReise, APushedTipIsPaintedBeforeItsRowsBelowAreMade) {
     EXPECT_EQ(gemacht(), alle);
 }
 
+// The start page is painted when its window is first exposed, before the rows below the
+// window are made.
+TEST(StandardViewReise, TheStartPageIsPaintedBeforeItsRowsBelowAreMade) {
+    QTemporaryDir dir;
+    const std::filesystem::path ordner = dir.path().toStdString();
+    {
+        persistenzManager s(ordner);
+        s.setProperty("startNummer", Value("1"));
+        s.save();
+    }
+    AppFixture f(ordner, device("phone"));
+    int beimErstenMalen = -1;
+    StandardView* start = nullptr;
+    QObject::connect(f.window.get(), &DeviceWindow::firstPaint, [&] {
+        start = qobject_cast<StandardView*>(f.app->View1->activeView());
+        if (start) beimErstenMalen = int(start->viewListe->findChildren<StandardViewRenderer*>().size());
+    });
+    f.start();
+    ruhe();
+    ASSERT_NE(start, nullptr);
+    const int alle = start->viewListeInhalt->length();
+    EXPECT_GT(beimErstenMalen, 0);
+    EXPECT_LT(beimErstenMalen, alle);
+    EXPECT_EQ(int(start->viewListe->findChildren<StandardViewRenderer*>().size()), alle);
+}
+
 TEST(StandardViewReise, TickingAnIngredientPutsItOnTheShoppingList) {
     AppSitzung s;
     StandardView* t = s.push(tipp);

@@ -1,6 +1,8 @@
 #include "platform/ui/List.h"
 
 #include <QCoreApplication>
+#include <QTimer>
+#include <QWindow>
 
 #include "platform/ui/Density.h"
 #include "platform/ui/LayoutManager.h"
@@ -271,10 +273,8 @@ void List::syncHeights(double w) {
             const double mean = measuredCount > 0 ? measuredSum / measuredCount : m_typical;
             for (int i : later) m_heights[size_t(i)] = mean;
             if (!m_restQueued) {
-                // Posted as Qt posts a window's repaint, and after it: what shows is
-                // painted before the rows below it are made.
                 m_restQueued = true;
-                QCoreApplication::postEvent(this, new QEvent(restOfRenderersEvent()), Qt::LowEventPriority);
+                queueRestAfterPaint();
             }
         }
         recomputeOffsets();
@@ -529,8 +529,36 @@ void List::rendererTapped(ItemRenderer* r) {
     emit selectionChanged(i);
 }
 
+// The rest of the renderers come after the window's next paint. A window being shown
+// paints when it is exposed: the rest wait for that (a tenth of a second at most). Else
+// they are posted as Qt posts a window's repaint, and so after it.
+void List::queueRestAfterPaint() {
+    QWindow* shown = window()->windowHandle();
+    if (shown && !shown->isExposed() && window()->isVisible()) {
+        m_exposeAwaited = shown;
+        shown->installEventFilter(this);
+        QTimer::singleShot(100, this, [this] { postRestAfterExpose(); });
+        return;
+    }
+    QCoreApplication::postEvent(this, new QEvent(restOfRenderersEvent()), Qt::LowEventPriority);
+}
+
+void List::postRestAfterExpose() {
+    if (!m_exposeAwaited) return;
+    m_exposeAwaited->removeEventFilter(this);
+    m_exposeAwaited = nullptr;
+    QCoreApplication::postEvent(this, new QEvent(restOfRenderersEvent()), Qt::LowEventPriority);
+}
+
+bool List::eventFilter(QObject* watched, QEvent* e) {
+    // Seen before the window handles it; its paint comes first.
+    if (watched == m_exposeAwaited && e->type() == QEvent::Expose) postRestAfterExpose();
+    return Component::eventFilter(watched, e);
+}
+
 bool List::event(QEvent* e) {
     if (e->type() == restOfRenderersEvent()) {
+        if (!m_restQueued) return true;
         m_restQueued = false;
         completeRenderers();
         return true;

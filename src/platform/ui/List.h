@@ -12,6 +12,8 @@
 #include "platform/ui/ScrollModel.h"
 
 #include <QPointer>
+
+class QWindow;
 #include <functional>
 #include <map>
 #include <vector>
@@ -116,6 +118,7 @@ protected:
     void updateDisplayList(double w, double h) override;
     void wheelEvent(QWheelEvent* e) override;
     bool event(QEvent* e) override;
+    bool eventFilter(QObject* watched, QEvent* e) override;
 
 private:
     void connectCollection();
@@ -140,6 +143,9 @@ private:
     ItemRendererFactory m_factory;
     bool m_virtual = false;
     bool m_nearViewFirst = false, m_buildAll = false, m_restQueued = false;
+    QPointer<QWindow> m_exposeAwaited;   // the window whose first paint the rest wait for
+    void queueRestAfterPaint();
+    void postRestAfterExpose();
     double nearViewLimit() const;
     double m_typical = 80, m_gap = 0;
     bool m_typicalSet = false;
