@@ -19,10 +19,12 @@ namespace {
 const QString kMark = QStringLiteral("...");
 
 // Text the shaped paragraph lays out as the painter would: one paragraph, no
-// tabs, no right-to-left runs, no soft hyphens (drawn only where a line ends).
-// Other text is measured and drawn by the painter's own text layout.
+// tabs, no right-to-left runs, no soft hyphens (drawn only where a line ends),
+// and not longer than a few screens (finding the places where a line may end
+// takes longer the longer the text). Other text is measured and drawn by the
+// painter's own text layout.
 bool shapesAsOneParagraph(const QString& text) {
-    if (text.isEmpty()) return false;
+    if (text.isEmpty() || text.size() > 2000) return false;
     for (QChar ch : text) {
         switch (ch.unicode()) {
         case '\n': case '\r': case '\t': case 0x00AD: case 0x2028: case 0x2029: return false;
