@@ -31,6 +31,7 @@
 #include <vector>
 
 #include "platform/store/PersistenzManager.h"
+#include "platform/ui/frame/TabbedViewNavigatorApplication.h"
 
 namespace {
 
@@ -159,10 +160,11 @@ int main(int argc, char** argv) {
         if (programm.empty()) continue;
         if (startOnce(appArgs(programm, store)).paintMs >= 0) {
             // What "Alles klar!" on the notice stores; the notice, closed, is
-            // no longer among the saved screens (the frame's "_navigatorState").
+            // no longer among the saved screens.
             fm::persistenzManager gespeichert(store);
             if (gespeichert.setProperty("startNummer", fm::Value("1")) &&
-                gespeichert.setProperty("_navigatorState", fm::Value()) && gespeichert.save())
+                gespeichert.setProperty(fm::ui::TabbedViewNavigatorApplication::navigatorStateKey, fm::Value()) &&
+                gespeichert.save())
                 continue;
             std::fprintf(stderr, "fennimar_startup: cannot write the store in '%s'\n", store.c_str());
         } else {

@@ -17,6 +17,7 @@
 #include "platform/ui/Scroller.h"
 #include "platform/ui/frame/ViewNavigator.h"
 #include "views/AppKontext.h"
+#include "views/Screens.h"
 #include "views/StandardViewRenderer.h"
 
 namespace fm {
@@ -38,13 +39,6 @@ void entferne(ui::HGroup* gruppe, ui::Button*& knopf) {
     knopf = nullptr;
 }
 
-ui::Button* aktionsKnopf(const char* id, const char* icon) {
-    auto* b = new ui::Button;
-    b->setObjectName(QString::fromLatin1(id));
-    b->setIcon(StandardView::iconPfad(icon));
-    return b;
-}
-
 }  // namespace
 
 QString StandardView::iconPfad(const char* name) { return resources::iconPath(QString::fromLatin1(name)); }
@@ -56,15 +50,15 @@ StandardView::StandardView(const ui::ScreenContext& context, QWidget* parent) : 
 
     navigationGruppe = new ui::HGroup;
     navigationGruppe->setObjectName(QStringLiteral("navigationGruppe"));
-    iconZurueck = aktionsKnopf("iconZurueck", "Icon_Back");
+    iconZurueck = symbolKnopf("iconZurueck", "Icon_Back");
     navigationGruppe->addElement(iconZurueck);
 
     actionGruppe = new ui::HGroup;
     actionGruppe->setObjectName(QStringLiteral("actionGruppe"));
-    B_NoAds = aktionsKnopf("B_NoAds", "Icon_NoAds");
-    iconBearbeiten = aktionsKnopf("iconBearbeiten", "icon_Stift");
-    iconFavoriten = aktionsKnopf("iconFavoriten", "icon_Stern_SW");
-    iconImpressum = aktionsKnopf("iconImpressum", "Icon_Impressum");
+    B_NoAds = symbolKnopf("B_NoAds", "Icon_NoAds");
+    iconBearbeiten = symbolKnopf("iconBearbeiten", "icon_Stift");
+    iconFavoriten = symbolKnopf("iconFavoriten", "icon_Stern_SW");
+    iconImpressum = symbolKnopf("iconImpressum", "Icon_Impressum");
     for (ui::Button* b : {B_NoAds, iconBearbeiten, iconFavoriten, iconImpressum}) actionGruppe->addElement(b);
     // The screen owns both groups; the action bar shows them while it is active.
     setNavigationContent(navigationGruppe);

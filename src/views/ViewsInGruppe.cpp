@@ -1,5 +1,7 @@
 #include "views/ViewsInGruppe.h"
 
+#include "views/Screens.h"
+
 #include <QTemporaryDir>
 #include <cmath>
 #include <optional>
@@ -8,7 +10,6 @@
 #include "Content/MetadatenHandler.h"
 #include "Content/ToolKit.h"
 #include "Content/ViewHandler.h"
-#include "platform/resources/Resources.h"
 #include "platform/system/DeviceInfo.h"
 #include "platform/system/UrlOpener.h"
 #include "platform/ui/Button.h"
@@ -56,13 +57,6 @@ double ganzePixel(double units) {
     return s > 0 ? std::round(units * s) / s : units;
 }
 
-ui::Button* iconButton(const char* name, const char* icon) {
-    auto* b = new ui::Button;
-    b->setObjectName(QString::fromLatin1(name));
-    b->setIcon(resources::iconPath(QString::fromLatin1(icon)));
-    return b;
-}
-
 }  // namespace
 
 ViewsInGruppe::ViewsInGruppe(const ui::ScreenContext& context, QWidget* parent)
@@ -73,11 +67,11 @@ ViewsInGruppe::ViewsInGruppe(const ui::ScreenContext& context, QWidget* parent)
 
     navigationGruppe = new ui::HGroup;
     navigationGruppe->setObjectName(QStringLiteral("navigationGruppe"));
-    iconZurueck = iconButton("iconZurueck", "Icon_Back");
+    iconZurueck = symbolKnopf("iconZurueck", "Icon_Back");
     navigationGruppe->addElement(iconZurueck);
     actionGruppe = new ui::HGroup;
     actionGruppe->setObjectName(QStringLiteral("actionGruppe"));
-    B_NoAds = iconButton("B_NoAds", "Icon_NoAds");
+    B_NoAds = symbolKnopf("B_NoAds", "Icon_NoAds");
     actionGruppe->addElement(B_NoAds);
     setNavigationContent(navigationGruppe);
     setActionContent(actionGruppe);

@@ -35,9 +35,7 @@ std::shared_ptr<QSvgRenderer> svgFor(const QString& path) {
         parsed.insert(path, r);
     return r;
 }
-}  // namespace
 
-namespace {
 // An embedded PNG is read as PNG: no image-format plugin is loaded to look at
 // its content first. Anything else is recognised by its content.
 void prepareReader(QImageReader& reader, const QString& path) {
@@ -46,6 +44,9 @@ void prepareReader(QImageReader& reader, const QString& path) {
         reader.setAutoDetectImageFormat(false);
     }
 }
+
+// A file read again may hold other pixels: each picture has its own key.
+QString pictureKey(const Picture& p) { return QStringLiteral("fm-picture#") + QString::number(p.id()); }
 }  // namespace
 
 Picture::Picture(const QString& path, QSize size, int widestShown)
@@ -119,8 +120,7 @@ void Image::setSource(const ImageSource& s) {
         } else if ((m_picture = Picture::load(s.path, widestShown()))) {
             m_sourceW = m_picture->size().width();
             m_sourceH = m_picture->size().height();
-            // A file read again may hold other pixels: each picture has its own key.
-            m_cacheKey = QStringLiteral("fm-picture#") + QString::number(m_picture->id());
+            m_cacheKey = pictureKey(*m_picture);
         }
     }
     if (!m_image.isNull()) {
@@ -171,7 +171,7 @@ void Image::paintEvent(QPaintEvent*) {
     if (m_picture && !m_picture->serves(px.width()))
         if (auto wider = Picture::load(m_source.path, std::max(px.width(), widestShown()))) {
             m_picture = std::move(wider);
-            m_cacheKey = QStringLiteral("fm-picture#") + QString::number(m_picture->id());
+            m_cacheKey = pictureKey(*m_picture);
         }
     p.drawPixmap(px.topLeft(), rendered(px.size()));
 }

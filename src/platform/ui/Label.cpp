@@ -54,13 +54,13 @@ struct ShapedParagraph {
     };
 
     QTextLayout layout;
-    QFontMetricsF metrics;
     std::vector<int> breaks;      // where a line may start; the last is the text's end
     std::vector<qreal> xStart;    // x of each
     std::vector<qreal> xEnd;      // x where a line ending there ends (blanks before it not counted)
     qreal natural = 0, ascent = 0, descent = 0, leading = 0;
 
-    ShapedParagraph(const QString& text, const QFont& font) : layout(text, font), metrics(font) {
+    ShapedParagraph(const QString& text, const QFont& font) : layout(text, font) {
+        const QFontMetricsF metrics(font);
         layout.setCacheEnabled(true);
         QTextOption opt;
         opt.setWrapMode(QTextOption::NoWrap);

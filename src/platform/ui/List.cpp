@@ -540,15 +540,17 @@ void List::queueRestAfterPaint() {
         QTimer::singleShot(100, this, [this] { postRestAfterExpose(); });
         return;
     }
-    QCoreApplication::postEvent(this, new QEvent(restOfRenderersEvent()), Qt::LowEventPriority);
+    postRest();
 }
 
 void List::postRestAfterExpose() {
     if (!m_exposeAwaited) return;
     m_exposeAwaited->removeEventFilter(this);
     m_exposeAwaited = nullptr;
-    QCoreApplication::postEvent(this, new QEvent(restOfRenderersEvent()), Qt::LowEventPriority);
+    postRest();
 }
+
+void List::postRest() { QCoreApplication::postEvent(this, new QEvent(restOfRenderersEvent()), Qt::LowEventPriority); }
 
 bool List::eventFilter(QObject* watched, QEvent* e) {
     // Seen before the window handles it; its paint comes first.

@@ -146,6 +146,7 @@ private:
     QPointer<QWindow> m_exposeAwaited;   // the window whose first paint the rest wait for
     void queueRestAfterPaint();
     void postRestAfterExpose();
+    void postRest();
     double nearViewLimit() const;
     double m_typical = 80, m_gap = 0;
     bool m_typicalSet = false;
